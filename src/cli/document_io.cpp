@@ -2,30 +2,71 @@
 
 #include <sys/stat.h>
 
+#include <iostream>
+#include <set>
+
 #include "cli/cli_command.h"
+#include "cli/cli_messages.h"
+#include "geometry/texture_loader.h"
+#include "platform/text_codec.h"
 #include "scene/document_file.h"
 #include "scene/scene.h"
 
 namespace qv::cli {
 
+namespace {
+
+// A FIFO or a device would block or never end: refused by name before it is opened.
+void RefuseNonRegularFile(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    throw CommandFailure{path + (S_ISDIR(st.st_mode) ? ": is a folder" : ": not a regular file")};
+}
+
+}  // namespace
+
+void ReportUnloadedTextures(const CZiduderizo& scene, const std::string& documentFolder, size_t first,
+                            const std::string& subject) {
+  const TextureLookup lookup = MakeTextureLookup(documentFolder);
+  std::set<std::string> reported;
+  for (size_t i = first; i < scene.m_materials.size(); ++i) {
+    const CMaterial& material = scene.m_materials[i];
+    if (material.m_texture.empty() || !material.m_image.empty() || !reported.insert(material.m_texture).second)
+      continue;
+    CMaterial probe;
+    probe.m_texture = material.m_texture;
+    TextureLoadReport report;
+    LoadTexture(probe, lookup, {}, &report);
+    std::cerr << subject << ": texture " << Cp932ToUtf8(material.m_texture) << ": "
+              << (report.loaded ? std::string("not loaded") : report.failure) << '\n';
+  }
+}
+
 void LoadDocumentOrFail(const std::string& path, CZiduderizo& scene) {
-  if (auto failure = LoadDocumentFile(path, scene)) throw CommandFailure{failure->text};
+  RefuseNonRegularFile(path);
+  if (auto failure = LoadDocumentFile(path, scene)) throw CommandFailure{EnglishMessage(failure->text, path)};
 }
 
 void SaveDocumentOrFail(const std::string& path, CZiduderizo& scene) {
-  if (auto failure = StoreDocumentFile(path, scene)) throw CommandFailure{failure->text};
+  if (auto failure = StoreDocumentFile(path, scene)) throw CommandFailure{EnglishMessage(failure->text, path)};
 }
 
-EditSession::EditSession(const std::string& path, bool createIfMissing) : path_(path), doc_(ui_) {
+EditSession::EditSession(const std::string& path, bool createIfMissing, bool loadTextures)
+    : path_(path), doc_(ui_) {
+  ui_.subject = path;
+  doc_.m_loadTexturesOnOpen = loadTextures;
   struct stat st {};
   if (createIfMissing && stat(path.c_str(), &st) != 0 && errno == ENOENT) {
     doc_.OnNewDocument();
     doc_.SetPath(path);
     return;
   }
+  RefuseNonRegularFile(path);
   if (PathExtensionOf(path) != "qvlogo" && PathExtensionOf(path) != "QVLOGO")
-    throw CommandFailure{"not a .qvlogo document: " + path};
-  if (!doc_.OnOpenDocument(path)) throw CommandFailure{"cannot open " + path, 1};
+    throw CommandFailure{path + ": not a .qvlogo document"};
+  // A failed open has printed its message already.
+  if (!doc_.OnOpenDocument(path)) throw CommandFailure{"", 1};
+  if (loadTextures) ReportUnloadedTextures(doc_.scene(), doc_.m_documentFolder, 0, path);
 }
 
 void EditSession::Save() {
