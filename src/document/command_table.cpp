@@ -1,0 +1,344 @@
+#include "document/command_table.h"
+
+#include <algorithm>
+
+#include "document/motion_doc.h"
+#include "viewport/camera.h"
+
+namespace qv {
+
+namespace {
+
+using C = CommandContext;
+using Id = CommandId;
+
+// The enable rules.
+bool ModelSelected(const CMotionDoc& doc) { return doc.scene().HasValidSelection(); }
+bool CanUndo(const CMotionDoc& doc) { return !doc.scene().m_undoStack.empty(); }
+bool CanRedo(const CMotionDoc& doc) { return !doc.scene().m_redoStack.empty(); }
+bool HasCurrentAnimation(const CMotionDoc& doc) {
+  const Scene& scene = doc.scene();
+  return scene.m_currentAnimation >= 0 &&
+         scene.m_currentAnimation < static_cast<int32_t>(scene.m_animationNames.size());
+}
+bool Never(const CMotionDoc&) { return false; }
+
+// The check rules.
+bool Following(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_followModel; }
+bool Moving(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_transformMode == kTransformMove; }
+bool Rotating(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_transformMode == kTransformRotate; }
+bool Scaling(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_transformMode == kTransformScale; }
+bool Hermite(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_hermite; }
+bool SmoothShading(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_smoothShading != 0; }
+bool MouseOnCamera(const CMotionDoc& doc, const FrameState&) { return doc.m_mouseMode == kMouseCamera; }
+bool MouseOnModel(const CMotionDoc& doc, const FrameState&) { return doc.m_mouseMode == kMouseModel; }
+bool MouseOnAnimation(const CMotionDoc& doc, const FrameState&) { return doc.m_mouseMode == kMouseAnimation; }
+bool MainToolbarShown(const CMotionDoc&, const FrameState& bars) { return bars.mainToolbarVisible; }
+bool ControlToolbarShown(const CMotionDoc&, const FrameState& bars) { return bars.controlToolbarVisible; }
+bool StatusBarShown(const CMotionDoc&, const FrameState& bars) { return bars.statusBarVisible; }
+
+void ToggleBar(C& c, bool FrameState::*bar) {
+  FrameState& bars = c.host.frameState();
+  bars.*bar = !(bars.*bar);
+  c.host.ShowBars();
+}
+
+// Menu order; then the keys-only commands, the panes' commands and the keys nothing answers.
+constexpr Command kCommands[] = {
+    // File
+    {.id = Id::kNew, .name = "新規ﾌｧｲﾙ", .run = [](C& c) { c.doc.OnNewDocument(); }, .prompt = "新規にﾌｧｲﾙを作成"},
+    // The document's open: no question about the changes first.
+    {.id = Id::kOpen,
+     .name = "開く",
+     .run = [](C& c) { c.doc.OnFileOpen(); },
+     .prompt = "既存のﾌｧｲﾙ(.qvlogo)を開く、またはMetasequoiaﾌｧｲﾙ(.mqo)を読み込む"},
+    {.id = Id::kSave,
+     .name = "上書き保存",
+     .run = [](C& c) { c.doc.OnFileSave(); },
+     .prompt = "開いているﾌｧｲﾙを上書きして保存"},
+    {.id = Id::kSaveAs,
+     .name = "名前を付けて保存",
+     .run = [](C& c) { c.doc.OnFileSaveAs(); },
+     .prompt = "ﾌｧｲﾙに名前を付けて保存、またはWebﾍﾟｰｼﾞ(WebGL, WebGPU)として書き出す"},
+    // The model tree's add command, from the menu or the key wherever the focus is.
+    {.id = Id::kAddModel, .name = "ﾓﾃﾞﾙ追加", .run = [](C& c) { c.host.AddModel(); }, .prompt = "ﾓﾃﾞﾙを追加する"},
+    {.id = Id::kRecentFileFirst,
+     .name = "ﾌｧｲﾙを開く",
+     .run = [](C& c) { c.doc.OnOpenRecentFile(*RecentFileIndex(c.id)); },
+     .prompt = "このﾌｧｲﾙを開く"},
+    {.id = Id::kExit,
+     .name = "終了",
+     .run = [](C& c) { c.host.Exit(); },
+     .prompt = "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示"},
+    // Edit
+    {.id = Id::kUndo,
+     .name = "元に戻す",
+     .run = [](C& c) { c.doc.OnUndo(); },
+     .enabled = CanUndo,
+     .prompt = "直前に行った動作を元に戻す"},
+    {.id = Id::kRedo,
+     .name = "繰り返す",
+     .run = [](C& c) { c.doc.OnRedo(); },
+     .enabled = CanRedo,
+     .prompt = "直前に元に戻した動作を繰り返す"},
+    {.id = Id::kCopyAllFrames,
+     .name = "全ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝのｺﾋﾟｰ",
+     .run = [](C& c) { c.doc.OnCopyAllFrames(); },
+     .enabled = ModelSelected,
+     .prompt = "選択ﾓﾃﾞﾙの全ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝをｺﾋﾟｰ"},
+    {.id = Id::kPasteAllFrames,
+     .name = "全ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝの貼付",
+     .run = [](C& c) { c.doc.OnPasteAllFrames(); },
+     .enabled = ModelSelected,
+     .prompt = "ｺﾋﾟｰした全ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝを選択ﾓﾃﾞﾙに貼り付け"},
+    {.id = Id::kCopyCurrentPose,
+     .name = "現在ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝｺﾋﾟｰ",
+     .run = [](C& c) { c.doc.OnCopyCurrentPose(); },
+     .enabled = HasCurrentAnimation,
+     .prompt = "現在ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝをｺﾋﾟｰ"},
+    {.id = Id::kPasteCurrentPose,
+     .name = "現在ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝ貼付",
+     .run = [](C& c) { c.doc.OnPasteCurrentPose(); },
+     .enabled = HasCurrentAnimation,
+     .prompt = "ｺﾋﾟｰしたｱﾆﾒｰｼｮﾝを現在ﾌﾚｰﾑに貼り付け"},
+    // Create
+    {.id = Id::kCreateText,
+     .name = "文字作成",
+     .run = [](C& c) { c.host.OpenCreateTextDialog(); },
+     .prompt = "文字作成"},
+    // Camera
+    {.id = Id::kCameraLeft,
+     .name = "ｶﾒﾗを左から",
+     .run = [](C& c) { c.doc.OnCameraView(CameraView::kLeft); },
+     .prompt = "ｶﾒﾗを左から向ける"},
+    {.id = Id::kCameraTop,
+     .name = "ｶﾒﾗを上から",
+     .run = [](C& c) { c.doc.OnCameraView(CameraView::kTop); },
+     .prompt = "ｶﾒﾗを上から向ける"},
+    {.id = Id::kCameraFront,
+     .name = "ｶﾒﾗを前から",
+     .run = [](C& c) { c.doc.OnCameraView(CameraView::kFront); },
+     .prompt = "ｶﾒﾗを前から向ける"},
+    {.id = Id::kCameraRight,
+     .name = "ｶﾒﾗを右から",
+     .run = [](C& c) { c.doc.OnCameraView(CameraView::kRight); },
+     .prompt = "ｶﾒﾗを右から向ける"},
+    {.id = Id::kCameraBottom,
+     .name = "ｶﾒﾗを下から",
+     .run = [](C& c) { c.doc.OnCameraView(CameraView::kBottom); },
+     .prompt = "ｶﾒﾗを下から向ける"},
+    {.id = Id::kCameraBack,
+     .name = "ｶﾒﾗを後ろから",
+     .run = [](C& c) { c.doc.OnCameraView(CameraView::kBack); },
+     .prompt = "ｶﾒﾗを後ろから向ける"},
+    {.id = Id::kFollowModel,
+     .name = "ｶﾒﾗをﾓﾃﾞﾙに向ける",
+     .run = [](C& c) { c.doc.OnToggleFollow(); },
+     .checked = Following,
+     .prompt = "ｶﾒﾗを選択ﾓﾃﾞﾙに向ける(もう一度で解除)"},
+    // Transform
+    {.id = Id::kMoveMode,
+     .name = "移動",
+     .run = [](C& c) { c.doc.OnTransformMode(kTransformMove); },
+     .checked = Moving,
+     .prompt = "選択ﾓﾃﾞﾙをﾏｳｽで移動する"},
+    {.id = Id::kRotateMode,
+     .name = "回転",
+     .run = [](C& c) { c.doc.OnTransformMode(kTransformRotate); },
+     .checked = Rotating,
+     .prompt = "選択ﾓﾃﾞﾙをﾏｳｽで回転する"},
+    {.id = Id::kScaleMode,
+     .name = "拡大",
+     .run = [](C& c) { c.doc.OnTransformMode(kTransformScale); },
+     .checked = Scaling,
+     .prompt = "選択ﾓﾃﾞﾙをﾏｳｽで拡大・縮小する"},
+    // Control
+    {.id = Id::kPlay, .name = "再生", .run = [](C& c) { c.doc.OnPlay(); }, .prompt = "ｱﾆﾒｰｼｮﾝを再生"},
+    {.id = Id::kStop, .name = "停止", .run = [](C& c) { c.doc.OnStop(); }, .prompt = "ｱﾆﾒｰｼｮﾝを停止"},
+    {.id = Id::kNextFrame, .name = "1ﾌﾚｰﾑ進む", .run = [](C& c) { c.doc.OnNextFrame(); }, .prompt = "1ﾌﾚｰﾑ進む"},
+    {.id = Id::kPreviousFrame,
+     .name = "1ﾌﾚｰﾑ戻る",
+     .run = [](C& c) { c.doc.OnPreviousFrame(); },
+     .prompt = "1ﾌﾚｰﾑ戻る"},
+    {.id = Id::kNextKey,
+     .name = "次のｷｰﾌﾚｰﾑ",
+     .run = [](C& c) { c.doc.OnNextKey(); },
+     .prompt = "選択ﾓﾃﾞﾙの次のｷｰﾌﾚｰﾑへ移動"},
+    {.id = Id::kPreviousKey,
+     .name = "前のｷｰﾌﾚｰﾑ",
+     .run = [](C& c) { c.doc.OnPreviousKey(); },
+     .prompt = "選択ﾓﾃﾞﾙの前のｷｰﾌﾚｰﾑへ移動"},
+    {.id = Id::kFirstFrame,
+     .name = "最初のﾌﾚｰﾑ",
+     .run = [](C& c) { c.doc.OnFirstFrame(); },
+     .prompt = "最初のﾌﾚｰﾑへ移動"},
+    {.id = Id::kLastFrame,
+     .name = "最後のﾌﾚｰﾑ",
+     .run = [](C& c) { c.doc.OnLastFrame(); },
+     .prompt = "最後のﾌﾚｰﾑへ移動"},
+    {.id = Id::kKeyFrameDialog,
+     .name = "ｷｰﾌﾚｰﾑの追加・削除",
+     .run = [](C& c) { c.doc.OnKeyFrameDialog(); },
+     .enabled = ModelSelected,
+     .prompt = "ﾌﾚｰﾑを指定してｷｰﾌﾚｰﾑを追加・削除"},
+    {.id = Id::kAddKeySelected,
+     .name = "選択ﾓﾃﾞﾙのｷｰﾌﾚｰﾑ追加",
+     .run = [](C& c) { c.doc.OnAddKey(false); },
+     .enabled = ModelSelected,
+     .prompt = "選択ﾓﾃﾞﾙの現在ﾌﾚｰﾑにｷｰﾌﾚｰﾑを追加"},
+    {.id = Id::kAddKeyAll,
+     .name = "全ﾓﾃﾞﾙのｷｰﾌﾚｰﾑ追加",
+     .run = [](C& c) { c.doc.OnAddKey(true); },
+     .enabled = ModelSelected,
+     .prompt = "全ﾓﾃﾞﾙの現在ﾌﾚｰﾑにｷｰﾌﾚｰﾑを追加"},
+    {.id = Id::kDeleteKeySelected,
+     .name = "選択ﾓﾃﾞﾙのｷｰﾌﾚｰﾑ削除",
+     .run = [](C& c) { c.doc.OnDeleteKey(false); },
+     .enabled = ModelSelected,
+     .prompt = "選択ﾓﾃﾞﾙの現在ﾌﾚｰﾑのｷｰﾌﾚｰﾑを削除"},
+    {.id = Id::kDeleteKeyAll,
+     .name = "全ﾓﾃﾞﾙのｷｰﾌﾚｰﾑ削除",
+     .run = [](C& c) { c.doc.OnDeleteKey(true); },
+     .enabled = ModelSelected,
+     .prompt = "全ﾓﾃﾞﾙの現在ﾌﾚｰﾑのｷｰﾌﾚｰﾑを削除"},
+    {.id = Id::kInsertFrames,
+     .name = "ﾌﾚｰﾑを挿入",
+     .run = [](C& c) { c.doc.OnInsertFrames(); },
+     .prompt = "指定したﾌﾚｰﾑの後ろにﾌﾚｰﾑを挿入"},
+    {.id = Id::kDeleteFrames,
+     .name = "ﾌﾚｰﾑを削除",
+     .run = [](C& c) { c.doc.OnDeleteFrames(); },
+     .prompt = "指定した範囲のﾌﾚｰﾑを削除"},
+    // Settings
+    {.id = Id::kBackgroundColor,
+     .name = "背景色",
+     .run = [](C& c) { c.host.ChooseBackgroundColor(); },
+     .prompt = "背景色を変更"},
+    {.id = Id::kSettings,
+     .name = "設定",
+     .run = [](C& c) { c.host.OpenSettingsDialog(); },
+     .prompt = "ｷｬﾝﾊﾞｽの大きさ、視野角、ｽﾑｰｽﾞ･ｼｪｰﾃﾞｨﾝｸﾞの角度を設定"},
+    {.id = Id::kHermite,
+     .name = "エルミート曲線",
+     .run = [](C& c) { c.doc.OnToggleHermite(); },
+     .checked = Hermite,
+     .prompt = "ｷｰﾌﾚｰﾑの間をｴﾙﾐｰﾄ曲線で補間する(外すと直線)"},
+    {.id = Id::kResetCamera,
+     .name = "ｶﾒﾗの初期化",
+     .run = [](C& c) { c.doc.OnResetCamera(); },
+     .prompt = "ｶﾒﾗを最初の位置に戻す"},
+    {.id = Id::kSmoothShading,
+     .name = "ｽﾑｰｽﾞ･ｼｪｰﾃﾞｨﾝｸﾞ",
+     .run = [](C& c) { c.doc.OnToggleSmoothShading(); },
+     .checked = SmoothShading,
+     .prompt = "ｽﾑｰｽﾞ･ｼｪｰﾃﾞｨﾝｸﾞとﾌﾗｯﾄ･ｼｪｰﾃﾞｨﾝｸﾞを切り替える"},
+    // View
+    {.id = Id::kMainToolbar,
+     .name = "ﾒｲﾝ ﾂｰﾙ ﾊﾞｰの表示切り替え",
+     .run = [](C& c) { ToggleBar(c, &FrameState::mainToolbarVisible); },
+     .checked = MainToolbarShown,
+     .prompt = "ﾒｲﾝ ﾂｰﾙ ﾊﾞｰの表示/非表示"},
+    {.id = Id::kControlToolbar,
+     .name = "ｺﾝﾄﾛｰﾙ ﾂｰﾙ ﾊﾞｰの表示切り替え",
+     .run = [](C& c) { ToggleBar(c, &FrameState::controlToolbarVisible); },
+     .checked = ControlToolbarShown,
+     .prompt = "ｺﾝﾄﾛｰﾙ ﾂｰﾙ ﾊﾞｰの表示/非表示"},
+    {.id = Id::kStatusBar,
+     .name = "ｽﾃｰﾀｽ ﾊﾞｰの表示切り替え",
+     .run = [](C& c) { ToggleBar(c, &FrameState::statusBarVisible); },
+     .checked = StatusBarShown,
+     .prompt = "ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示"},
+    // Help
+    {.id = Id::kHelp, .name = "目次", .run = [](C& c) { c.host.ShowHelp(); }, .prompt = "ﾍﾙﾌﾟの目次を表示"},
+    {.id = Id::kUnregister,
+     .name = "レジスターの削除",
+     .run = [](C& c) { c.host.Unregister(); },
+     .prompt = ".qvlogo ﾌｧｲﾙの関連付けを削除"},
+    {.id = Id::kAbout,
+     .name = "ﾊﾞｰｼﾞｮﾝ情報",
+     .run = [](C& c) { c.host.ShowAbout(); },
+     .prompt = "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝを表示"},
+    // The viewport's mouse modes, keys only. The model mode can never be chosen.
+    {.id = Id::kMouseCamera,
+     .name = "ﾏｳｽでｶﾒﾗ操作",
+     .run = [](C& c) { c.doc.OnMouseMode(kMouseCamera); },
+     .checked = MouseOnCamera,
+     .prompt = "ﾏｳｽでの操作をｶﾒﾗにする"},
+    {.id = Id::kMouseModel,
+     .name = "ﾏｳｽでﾓﾃﾞﾙ操作",
+     .enabled = Never,
+     .checked = MouseOnModel,
+     .prompt = "ﾏｳｽでの操作をﾓﾃﾞﾙにする"},
+    {.id = Id::kMouseAnimation,
+     .name = "ﾏｳｽでｱﾆﾒｰｼｮﾝ操作",
+     .run = [](C& c) { c.doc.OnMouseMode(kMouseAnimation); },
+     .checked = MouseOnAnimation,
+     .prompt = "ﾏｳｽでの操作をｱﾆﾒｰｼｮﾝにする"},
+    // The model tree's and the material list's context menus: the panes run them while they are
+    // the active view (the tree takes its keys ahead of the window's), so the window's keys for
+    // them do nothing.
+    {.id = Id::kDeleteModel, .name = "ﾓﾃﾞﾙ削除", .prompt = "選択ﾓﾃﾞﾙを削除する"},
+    {.id = Id::kRenameModel, .name = "名前変更", .prompt = "選択ﾓﾃﾞﾙの名前を変更する"},
+    {.id = Id::kShowHideModel, .name = "表示・非表示", .prompt = "選択ﾓﾃﾞﾙの表示・非表示を切り替える"},
+    {.id = Id::kMaterialColor, .name = "色", .prompt = "選択した材質の色を変更する"},
+    {.id = Id::kRenameMaterial, .name = "名前変更", .prompt = "選択した材質の名前を変更する"},
+    {.id = Id::kDeleteMaterial, .name = "削除", .prompt = "選択した材質を削除する"},
+    // Keys that no command answers: no prompt, nothing runs.
+    {.id = Id::kUnusedAltD},
+    {.id = Id::kUnusedAltK},
+    {.id = Id::kUnusedAltG},
+    {.id = Id::kUnusedAltL},
+    {.id = Id::kEditCopy},
+    {.id = Id::kEditCut},
+    {.id = Id::kEditPaste},
+    {.id = Id::kNextPane},
+    {.id = Id::kPreviousPane},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+const Command* FindCommand(CommandId id) {
+  if (RecentFileIndex(id)) id = CommandId::kRecentFileFirst;
+  const auto found =
+      std::find_if(std::begin(kCommands), std::end(kCommands), [id](const Command& c) { return c.id == id; });
+  return found == std::end(kCommands) ? nullptr : found;
+}
+
+bool IsCommandEnabled(CommandId id, const CMotionDoc& doc) {
+  const Command* command = FindCommand(id);
+  return !command || !command->enabled || command->enabled(doc);
+}
+
+bool IsCommandCheckable(CommandId id) {
+  const Command* command = FindCommand(id);
+  return command && command->checked;
+}
+
+bool IsCommandChecked(CommandId id, const CMotionDoc& doc, const FrameState& bars) {
+  const Command* command = FindCommand(id);
+  return command && command->checked && command->checked(doc, bars);
+}
+
+bool RunCommand(CommandId id, CMotionDoc& doc, CommandHost& host) {
+  if (!IsCommandEnabled(id, doc)) return false;
+  const Command* command = FindCommand(id);
+  if (command && command->run) {
+    CommandContext context{doc, host, id};
+    command->run(context);
+  }
+  return true;
+}
+
+std::string_view StatusPrompt(CommandId id) {
+  const Command* command = FindCommand(id);
+  return command ? command->prompt : std::string_view();
+}
+
+std::string_view CommandName(CommandId id) {
+  const Command* command = FindCommand(id);
+  return command ? command->name : std::string_view();
+}
+
+}  // namespace qv
