@@ -98,9 +98,9 @@ void BM_DragStepWith20Models(benchmark::State& state) {
   AddTextModels(window.document(), 20);
   ui::ViewportWidget* view = window.viewport();
   WaitForFrame(view);
-  window.document().scene().m_selectedModel = 0;
+  window.document().editor().m_selectedModel = 0;
   window.document().OnMouseMode(kMouseAnimation);
-  window.document().scene().m_axisLock = 3;  // the handle's centre, as a press on it leaves it
+  window.document().editor().m_axisLock = 3;  // the handle's centre, as a press on it leaves it
   const QPoint start(view->width() / 2, view->height() / 2);
   QMouseEvent press(QEvent::MouseButtonPress, start, view->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -128,9 +128,9 @@ void BM_DragStepOutsideTheDriver(benchmark::State& state) {
   AddTextModels(window.document(), 20);
   ui::ViewportWidget* view = window.viewport();
   WaitForFrame(view);
-  window.document().scene().m_selectedModel = 0;
+  window.document().editor().m_selectedModel = 0;
   window.document().OnMouseMode(kMouseAnimation);
-  window.document().scene().m_axisLock = 3;
+  window.document().editor().m_axisLock = 3;
   const QPoint start(view->width() / 2, view->height() / 2);
   QMouseEvent press(QEvent::MouseButtonPress, start, view->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "corpus_files.h"
 #include "geometry/import_mqo.h"
 #include "scene/scene.h"
 
@@ -63,20 +64,7 @@ struct RemoveGenerated {
   }
 } removeGenerated;
 
-std::string LargestCorpusFile() {
-  const fs::path root = fs::path(QV_SHARED_DIR) / "corpus" / "mqo";
-  std::string best;
-  uintmax_t bestSize = 0;
-  std::error_code error;
-  if (!fs::is_directory(root, error)) return best;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.path().extension() == ".mqo" && entry.file_size() > bestSize) {
-      bestSize = entry.file_size();
-      best = entry.path().string();
-    }
-  }
-  return best;
-}
+using qv::bench::LargestCorpusFile;
 
 void TimeImport(benchmark::State& state, const std::string& path) {
   if (path.empty()) {

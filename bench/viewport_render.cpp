@@ -75,7 +75,6 @@ std::unique_ptr<Scene> MakeScene(int count) {
   }
   RebuildHierarchyWalk(*scene);
   scene->m_cameras[0].m_scale = count > 1 ? CVector{0.2f, 0.2f, 0.2f} : CVector{1, 1, 1};
-  scene->m_selectedModel = 0;
   return scene;
 }
 
@@ -99,7 +98,9 @@ void BM_RenderFrameOpenGL(benchmark::State& state) {
     return;
   }
   auto scene = MakeScene(static_cast<int>(state.range(0)));
-  SceneRenderer renderer(*scene);
+  EditorState editor;
+  editor.m_selectedModel = 0;  // the box outline and the handle are drawn too
+  SceneRenderer renderer(*scene, &editor);
   renderer.InitDevice(device.get());
   renderer.ResizeViewport(800, 600);  // uploads the buffers and draws once
   glFinish();
@@ -116,7 +117,9 @@ BENCHMARK(BM_RenderFrameOpenGL)->Arg(1)->Arg(20)->Arg(100)->Unit(benchmark::kMil
 void BM_RendererCpuPerFrame(benchmark::State& state) {
   NullDevice device;
   auto scene = MakeScene(static_cast<int>(state.range(0)));
-  SceneRenderer renderer(*scene);
+  EditorState editor;
+  editor.m_selectedModel = 0;  // the box outline and the handle are drawn too
+  SceneRenderer renderer(*scene, &editor);
   renderer.InitDevice(&device);
   renderer.ResizeViewport(800, 600);
   for (auto _ : state) renderer.RenderFrame();

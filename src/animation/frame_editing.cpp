@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "animation/interpolation.h"
-#include "animation/undo.h"
 #include "animation/track_fit.h"
 #include "scene/scene.h"
 
@@ -37,7 +36,7 @@ bool InsertFrames(Scene& scene, int32_t a, int32_t n) {
     for (int32_t i = a + 1; i <= a + n; ++i) poses[i] = IdentityPose();
   }
   RecomputeAllFrames(scene);
-  ClearHistory(scene, true);
+  scene.m_currentFrame = 0;
   return true;
 }
 
@@ -63,7 +62,7 @@ bool DeleteFrames(Scene& scene, int32_t s, int32_t e) {
   scene.m_currentFrame = 0;
   scene.m_animationCount = static_cast<int32_t>(scene.m_animationNames.size());
   RecomputeAllFrames(scene);
-  ClearHistory(scene, true);
+  scene.m_currentFrame = 0;
   return true;
 }
 
@@ -73,26 +72,25 @@ bool ApplyLastFrame(Scene& scene, int32_t n) {
   scene.m_previousLastFrame = scene.m_lastFrame;
   scene.m_lastFrame = n;
   for (CModel& model : scene.m_models) FitFrames(scene, model, scene.m_previousLastFrame + 1);
-  ClearHistory(scene, true);
+  scene.m_currentFrame = 0;
   return true;
 }
 
-bool CopyAllFrames(Scene& scene) {
-  CModel* model = scene.SelectedModel();
+bool CopyAllFrames(Scene& scene, EditorState& editor) {
+  CModel* model = editor.SelectedModel(scene);
   if (!model) return false;
   const Track* track = CurrentTrack(scene, *model);
-  scene.m_frameClipboard = track ? *track : Track{};
+  editor.m_frameClipboard = track ? *track : Track{};
   return true;
 }
 
-bool PasteAllFrames(Scene& scene) {
-  CModel* model = scene.SelectedModel();
+bool PasteAllFrames(Scene& scene, const EditorState& editor) {
+  CModel* model = editor.SelectedModel(scene);
   if (!model) return false;
   if (Track* track = CurrentTrack(scene, *model)) {
-    const size_t count = std::min(scene.m_frameClipboard.size(), track->size());
-    std::copy_n(scene.m_frameClipboard.begin(), count, track->begin());
+    const size_t count = std::min(editor.m_frameClipboard.size(), track->size());
+    std::copy_n(editor.m_frameClipboard.begin(), count, track->begin());
   }
-  ClearHistory(scene, false);
   return true;
 }
 

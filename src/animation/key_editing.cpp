@@ -1,7 +1,6 @@
 #include "animation/key_editing.h"
 
 #include "animation/interpolation.h"
-#include "animation/undo.h"
 #include "scene/scene.h"
 
 namespace qv {
@@ -18,18 +17,18 @@ CAnimation* CurrentTrackPose(const Scene& scene, CModel& model, int32_t frame) {
 }
 
 template <typename Change>
-void ForConcernedModels(Scene& scene, bool allModels, Change change) {
-  if (!scene.HasValidSelection()) return;
+void ForConcernedModels(Scene& scene, const EditorState& editor, bool allModels, Change change) {
+  if (!editor.HasValidSelection(scene)) return;
   if (!allModels) {
-    change(scene.m_selectedModel);
+    change(editor.m_selectedModel);
     return;
   }
   for (int32_t i = 0; i < static_cast<int32_t>(scene.m_models.size()); ++i) change(i);
 }
 
-void StepToKey(Scene& scene, int32_t step) {
-  if (!scene.HasValidSelection() || scene.m_lastFrame < 0) return;
-  CModel& model = scene.m_models[scene.m_selectedModel];
+void StepToKey(Scene& scene, const EditorState& editor, int32_t step) {
+  if (!editor.HasValidSelection(scene) || scene.m_lastFrame < 0) return;
+  CModel& model = scene.m_models[editor.m_selectedModel];
   const int32_t frames = scene.m_lastFrame + 1;
   int32_t frame = scene.m_currentFrame;
   for (int32_t i = 0; i < frames; ++i) {
@@ -43,13 +42,12 @@ void StepToKey(Scene& scene, int32_t step) {
 
 }  // namespace
 
-void AddKey(Scene& scene, bool allModels, int32_t k) {
+void AddKey(Scene& scene, const EditorState& editor, bool allModels, int32_t k) {
   if (k != scene.m_currentFrame && (k < 0 || k > scene.m_lastFrame)) return;
-  ForConcernedModels(scene, allModels, [&](int32_t index) {
+  ForConcernedModels(scene, editor, allModels, [&](int32_t index) {
     CModel& model = scene.m_models[index];
     CAnimation* pose = CurrentTrackPose(scene, model, k);
     if (!pose) return;
-    RecordUndo(scene, index, k);
     if (k != scene.m_currentFrame) {
       // Adding a key at another frame freezes the current pose there.
       if (const CAnimation* current = CurrentTrackPose(scene, model, scene.m_currentFrame)) pose->CopyPoseFrom(*current);
@@ -59,29 +57,34 @@ void AddKey(Scene& scene, bool allModels, int32_t k) {
   });
 }
 
-void DeleteKey(Scene& scene, bool allModels, int32_t k) {
+void DeleteKey(Scene& scene, const EditorState& editor, bool allModels, int32_t k) {
   if (k <= 0 || k > scene.m_lastFrame) return;
-  ForConcernedModels(scene, allModels, [&](int32_t index) {
+  ForConcernedModels(scene, editor, allModels, [&](int32_t index) {
     CModel& model = scene.m_models[index];
     CAnimation* pose = CurrentTrackPose(scene, model, k);
     if (!pose) return;
-    RecordUndo(scene, index, k);
     pose->m_key = 0;
     InterpolateModel(model, scene.m_hermite);
   });
 }
 
-void CopyCurrentPose(Scene& scene) {
+void CopyCurrentPose(Scene& scene, EditorState& editor) {
   for (CModel& model : scene.m_models)
-    if (const CAnimation* pose = CurrentTrackPose(scene, model, scene.m_currentFrame)) model.m_poseClipboard = *pose;
+    if (const CAnimation* pose = CurrentTrackPose(scene, model, scene.m_currentFrame))
+      editor.m_poseClipboards[model.m_id] = *pose;
 }
 
-void PasteCurrentPose(Scene& scene) {
+void PasteCurrentPose(Scene& scene, const EditorState& editor) {
+  // A model that copied nothing gets the identity pose, as an empty clipboard always gave.
+  static const CAnimation kNothingCopied;
   for (CModel& model : scene.m_models)
-    if (CAnimation* pose = CurrentTrackPose(scene, model, scene.m_currentFrame)) *pose = model.m_poseClipboard;
+    if (CAnimation* pose = CurrentTrackPose(scene, model, scene.m_currentFrame)) {
+      const auto copied = editor.m_poseClipboards.find(model.m_id);
+      *pose = copied != editor.m_poseClipboards.end() ? copied->second : kNothingCopied;
+    }
 }
 
-void NextKey(Scene& scene) { StepToKey(scene, +1); }
-void PreviousKey(Scene& scene) { StepToKey(scene, -1); }
+void NextKey(Scene& scene, const EditorState& editor) { StepToKey(scene, editor, +1); }
+void PreviousKey(Scene& scene, const EditorState& editor) { StepToKey(scene, editor, -1); }
 
 }  // namespace qv

@@ -59,6 +59,7 @@ void SaveDocumentOrFail(const std::string& path, Scene& scene) {
 
 EditSession::EditSession(const std::string& path, bool createIfMissing, bool loadTextures)
     : path_(path), doc_(ui_) {
+  doc_.KeepNoHistory();
   ui_.subject = path;
   doc_.m_loadTexturesOnOpen = loadTextures;
   if (createIfMissing && RegularFileError(path) == ENOENT) {

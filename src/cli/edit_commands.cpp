@@ -68,18 +68,19 @@ void RunKey(const KeyOptions& o) {
   EditSession session(o.doc);
   CMotionDoc& doc = session.doc();
   Scene& scene = doc.scene();
-  scene.m_selectedModel = FindModel(scene, o.model);
+  const int32_t model = FindModel(scene, o.model);
+  doc.editor().m_selectedModel = model;
   if (o.frame < 0 || o.frame > scene.m_lastFrame)
     throw CommandFailure{"--frame must be from 0 to the last frame, " + std::to_string(scene.m_lastFrame)};
   scene.m_currentFrame = o.frame;
   RecomputeAllFrames(scene);
   if (o.remove) {
     if (o.frame == 0) throw CommandFailure{"frame 0 is always a key"};
-    if (scene.m_models[scene.m_selectedModel].m_tracks[scene.m_currentAnimation][o.frame].m_key == 0)
+    if (scene.m_models[model].m_tracks[scene.m_currentAnimation][o.frame].m_key == 0)
       throw CommandFailure{"frame " + std::to_string(o.frame) + " of " + o.model + " is no key"};
     doc.OnDeleteKey(false);
   } else {
-    CAnimation& pose = scene.m_models[scene.m_selectedModel].m_tracks[scene.m_currentAnimation][o.frame];
+    CAnimation& pose = scene.m_models[model].m_tracks[scene.m_currentAnimation][o.frame];
     if (position) pose.m_position = *position;
     if (rotation) pose.m_rotation = *rotation;
     if (scale) pose.m_scale = *scale;

@@ -14,9 +14,9 @@ using C = CommandContext;
 using Id = CommandId;
 
 // The enable rules.
-bool ModelSelected(const CMotionDoc& doc) { return doc.scene().HasValidSelection(); }
-bool CanUndo(const CMotionDoc& doc) { return !doc.scene().m_undoStack.empty(); }
-bool CanRedo(const CMotionDoc& doc) { return !doc.scene().m_redoStack.empty(); }
+bool ModelSelected(const CMotionDoc& doc) { return doc.editor().HasValidSelection(doc.scene()); }
+bool CanUndo(const CMotionDoc& doc) { return doc.history().CanUndo(); }
+bool CanRedo(const CMotionDoc& doc) { return doc.history().CanRedo(); }
 bool HasCurrentAnimation(const CMotionDoc& doc) {
   const Scene& scene = doc.scene();
   return scene.m_currentAnimation >= 0 &&
@@ -25,10 +25,10 @@ bool HasCurrentAnimation(const CMotionDoc& doc) {
 bool Never(const CMotionDoc&) { return false; }
 
 // The check rules.
-bool Following(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_followModel; }
-bool Moving(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_transformMode == kTransformMove; }
-bool Rotating(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_transformMode == kTransformRotate; }
-bool Scaling(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_transformMode == kTransformScale; }
+bool Following(const CMotionDoc& doc, const FrameState&) { return doc.editor().m_followModel; }
+bool Moving(const CMotionDoc& doc, const FrameState&) { return doc.editor().m_transformMode == kTransformMove; }
+bool Rotating(const CMotionDoc& doc, const FrameState&) { return doc.editor().m_transformMode == kTransformRotate; }
+bool Scaling(const CMotionDoc& doc, const FrameState&) { return doc.editor().m_transformMode == kTransformScale; }
 bool Hermite(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_hermite; }
 bool SmoothShading(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_smoothShading != 0; }
 bool MouseOnCamera(const CMotionDoc& doc, const FrameState&) { return doc.m_mouseMode == kMouseCamera; }
@@ -68,7 +68,8 @@ constexpr Command kCommands[] = {
     {.id = Id::kAddModel,
      .name = QV_TRANSLATE_NOOP("Commands", "ﾓﾃﾞﾙ追加"),
      .run = [](C& c) { c.host.AddModel(); },
-     .prompt = QV_TRANSLATE_NOOP("Commands", "ﾓﾃﾞﾙを追加する")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "ﾓﾃﾞﾙを追加する"),
+     .isStep = true},
     {.id = Id::kRecentFileFirst,
      .name = QV_TRANSLATE_NOOP("Commands", "ﾌｧｲﾙを開く"),
      .run = [](C& c) { c.doc.OnOpenRecentFile(*RecentFileIndex(c.id)); },
@@ -97,7 +98,8 @@ constexpr Command kCommands[] = {
      .name = QV_TRANSLATE_NOOP("Commands", "全ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝの貼付"),
      .run = [](C& c) { c.doc.OnPasteAllFrames(); },
      .enabled = ModelSelected,
-     .prompt = QV_TRANSLATE_NOOP("Commands", "ｺﾋﾟｰした全ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝを選択ﾓﾃﾞﾙに貼り付け")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "ｺﾋﾟｰした全ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝを選択ﾓﾃﾞﾙに貼り付け"),
+     .isStep = true},
     {.id = Id::kCopyCurrentPose,
      .name = QV_TRANSLATE_NOOP("Commands", "現在ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝｺﾋﾟｰ"),
      .run = [](C& c) { c.doc.OnCopyCurrentPose(); },
@@ -107,12 +109,14 @@ constexpr Command kCommands[] = {
      .name = QV_TRANSLATE_NOOP("Commands", "現在ﾌﾚｰﾑのｱﾆﾒｰｼｮﾝ貼付"),
      .run = [](C& c) { c.doc.OnPasteCurrentPose(); },
      .enabled = HasCurrentAnimation,
-     .prompt = QV_TRANSLATE_NOOP("Commands", "ｺﾋﾟｰしたｱﾆﾒｰｼｮﾝを現在ﾌﾚｰﾑに貼り付け")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "ｺﾋﾟｰしたｱﾆﾒｰｼｮﾝを現在ﾌﾚｰﾑに貼り付け"),
+     .isStep = true},
     // Create
     {.id = Id::kCreateText,
      .name = QV_TRANSLATE_NOOP("Commands", "文字作成"),
      .run = [](C& c) { c.host.OpenCreateTextDialog(); },
-     .prompt = QV_TRANSLATE_NOOP("Commands", "文字作成")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "文字作成"),
+     .isStep = true},
     // Camera
     {.id = Id::kCameraLeft,
      .name = QV_TRANSLATE_NOOP("Commands", "ｶﾒﾗを左から"),
@@ -196,49 +200,59 @@ constexpr Command kCommands[] = {
      .name = QV_TRANSLATE_NOOP("Commands", "ｷｰﾌﾚｰﾑの追加・削除"),
      .run = [](C& c) { c.doc.OnKeyFrameDialog(); },
      .enabled = ModelSelected,
-     .prompt = QV_TRANSLATE_NOOP("Commands", "ﾌﾚｰﾑを指定してｷｰﾌﾚｰﾑを追加・削除")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "ﾌﾚｰﾑを指定してｷｰﾌﾚｰﾑを追加・削除"),
+     .isStep = true},
     {.id = Id::kAddKeySelected,
      .name = QV_TRANSLATE_NOOP("Commands", "選択ﾓﾃﾞﾙのｷｰﾌﾚｰﾑ追加"),
      .run = [](C& c) { c.doc.OnAddKey(false); },
      .enabled = ModelSelected,
-     .prompt = QV_TRANSLATE_NOOP("Commands", "選択ﾓﾃﾞﾙの現在ﾌﾚｰﾑにｷｰﾌﾚｰﾑを追加")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "選択ﾓﾃﾞﾙの現在ﾌﾚｰﾑにｷｰﾌﾚｰﾑを追加"),
+     .isStep = true},
     {.id = Id::kAddKeyAll,
      .name = QV_TRANSLATE_NOOP("Commands", "全ﾓﾃﾞﾙのｷｰﾌﾚｰﾑ追加"),
      .run = [](C& c) { c.doc.OnAddKey(true); },
      .enabled = ModelSelected,
-     .prompt = QV_TRANSLATE_NOOP("Commands", "全ﾓﾃﾞﾙの現在ﾌﾚｰﾑにｷｰﾌﾚｰﾑを追加")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "全ﾓﾃﾞﾙの現在ﾌﾚｰﾑにｷｰﾌﾚｰﾑを追加"),
+     .isStep = true},
     {.id = Id::kDeleteKeySelected,
      .name = QV_TRANSLATE_NOOP("Commands", "選択ﾓﾃﾞﾙのｷｰﾌﾚｰﾑ削除"),
      .run = [](C& c) { c.doc.OnDeleteKey(false); },
      .enabled = ModelSelected,
-     .prompt = QV_TRANSLATE_NOOP("Commands", "選択ﾓﾃﾞﾙの現在ﾌﾚｰﾑのｷｰﾌﾚｰﾑを削除")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "選択ﾓﾃﾞﾙの現在ﾌﾚｰﾑのｷｰﾌﾚｰﾑを削除"),
+     .isStep = true},
     {.id = Id::kDeleteKeyAll,
      .name = QV_TRANSLATE_NOOP("Commands", "全ﾓﾃﾞﾙのｷｰﾌﾚｰﾑ削除"),
      .run = [](C& c) { c.doc.OnDeleteKey(true); },
      .enabled = ModelSelected,
-     .prompt = QV_TRANSLATE_NOOP("Commands", "全ﾓﾃﾞﾙの現在ﾌﾚｰﾑのｷｰﾌﾚｰﾑを削除")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "全ﾓﾃﾞﾙの現在ﾌﾚｰﾑのｷｰﾌﾚｰﾑを削除"),
+     .isStep = true},
     {.id = Id::kInsertFrames,
      .name = QV_TRANSLATE_NOOP("Commands", "ﾌﾚｰﾑを挿入"),
      .run = [](C& c) { c.doc.OnInsertFrames(); },
-     .prompt = QV_TRANSLATE_NOOP("Commands", "指定したﾌﾚｰﾑの後ろにﾌﾚｰﾑを挿入")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "指定したﾌﾚｰﾑの後ろにﾌﾚｰﾑを挿入"),
+     .isStep = true},
     {.id = Id::kDeleteFrames,
      .name = QV_TRANSLATE_NOOP("Commands", "ﾌﾚｰﾑを削除"),
      .run = [](C& c) { c.doc.OnDeleteFrames(); },
-     .prompt = QV_TRANSLATE_NOOP("Commands", "指定した範囲のﾌﾚｰﾑを削除")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "指定した範囲のﾌﾚｰﾑを削除"),
+     .isStep = true},
     // Settings
     {.id = Id::kBackgroundColor,
      .name = QV_TRANSLATE_NOOP("Commands", "背景色"),
      .run = [](C& c) { c.host.ChooseBackgroundColor(); },
-     .prompt = QV_TRANSLATE_NOOP("Commands", "背景色を変更")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "背景色を変更"),
+     .isStep = true},
     {.id = Id::kSettings,
      .name = QV_TRANSLATE_NOOP("Commands", "設定"),
      .run = [](C& c) { c.host.OpenSettingsDialog(); },
-     .prompt = QV_TRANSLATE_NOOP("Commands", "ｷｬﾝﾊﾞｽの大きさ、視野角、ｽﾑｰｽﾞ･ｼｪｰﾃﾞｨﾝｸﾞの角度を設定")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "ｷｬﾝﾊﾞｽの大きさ、視野角、ｽﾑｰｽﾞ･ｼｪｰﾃﾞｨﾝｸﾞの角度を設定"),
+     .isStep = true},
     {.id = Id::kHermite,
      .name = QV_TRANSLATE_NOOP("Commands", "エルミート曲線"),
      .run = [](C& c) { c.doc.OnToggleHermite(); },
      .checked = Hermite,
-     .prompt = QV_TRANSLATE_NOOP("Commands", "ｷｰﾌﾚｰﾑの間をｴﾙﾐｰﾄ曲線で補間する(外すと直線)")},
+     .prompt = QV_TRANSLATE_NOOP("Commands", "ｷｰﾌﾚｰﾑの間をｴﾙﾐｰﾄ曲線で補間する(外すと直線)"),
+     .isStep = true},
     {.id = Id::kResetCamera,
      .name = QV_TRANSLATE_NOOP("Commands", "ｶﾒﾗの初期化"),
      .run = [](C& c) { c.doc.OnResetCamera(); },
@@ -357,7 +371,12 @@ bool RunCommand(CommandId id, CMotionDoc& doc, CommandHost& host) {
   const Command* command = FindCommand(id);
   if (command && command->run) {
     CommandContext context{doc, host, id};
-    command->run(context);
+    if (command->isStep) {
+      CMotionDoc::StepScope step(doc, command->name);
+      command->run(context);
+    } else {
+      command->run(context);
+    }
   }
   return true;
 }
@@ -370,6 +389,16 @@ std::string_view StatusPrompt(CommandId id) {
 std::string_view CommandName(CommandId id) {
   const Command* command = FindCommand(id);
   return command ? command->name : std::string_view();
+}
+
+std::optional<HistoryLabel> HistoryLabelOf(CommandId id, const CMotionDoc& doc) {
+  if (id == Id::kUndo && doc.history().CanUndo())
+    return HistoryLabel{QV_TRANSLATE_NOOP("Menus", "元に戻す: %1(&U)\tCtrl+Z"),
+                        QV_TRANSLATE_NOOP("Commands", "元に戻す: %1"), doc.history().UndoName()};
+  if (id == Id::kRedo && doc.history().CanRedo())
+    return HistoryLabel{QV_TRANSLATE_NOOP("Menus", "繰り返す: %1(&R)\tCtrl+Y"),
+                        QV_TRANSLATE_NOOP("Commands", "繰り返す: %1"), doc.history().RedoName()};
+  return std::nullopt;
 }
 
 }  // namespace qv

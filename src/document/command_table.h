@@ -3,6 +3,7 @@
 // runs, when it is enabled, when it carries a check mark, and the prompt the status bar and the
 // tool tips show. The desktop window builds its menus, buttons and keys over this table and sends
 // every command through RunCommand; the tests read the same table.
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -58,6 +59,9 @@ struct Command {
   bool (*checked)(const CMotionDoc& doc, const FrameState& bars) = nullptr;
   // What the command does, shown in the status bar while its item or button is under the pointer.
   std::string_view prompt = {};
+  // Whatever the command changes in the document is one step of the history, named by `name`
+  // (dialogs the command opens included).
+  bool isStep = false;
 };
 
 // Every command, in the order of the menus.
@@ -77,5 +81,15 @@ bool RunCommand(CommandId id, CMotionDoc& doc, CommandHost& host);
 // The prompt and the short name; empty for ids without them (separators, keys that do nothing).
 std::string_view StatusPrompt(CommandId id);
 std::string_view CommandName(CommandId id);
+
+// Undo and redo name the step they take back or do again: the menu item's text and the tool tip
+// are these formats with the step's name (a command name, context "Commands") for %1. Nothing for
+// other ids, or when there is no step.
+struct HistoryLabel {
+  std::string_view menuFormat;  // context "Menus"
+  std::string_view tipFormat;   // context "Commands"
+  std::string_view stepName;
+};
+std::optional<HistoryLabel> HistoryLabelOf(CommandId id, const CMotionDoc& doc);
 
 }  // namespace qv

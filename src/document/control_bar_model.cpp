@@ -6,7 +6,8 @@
 #include <limits>
 
 #include "animation/frame_editing.h"
-#include "animation/undo.h"
+#include "document/document_mouse_host.h"
+#include "document/step_names.h"
 #include "geometry/string_separator.h"
 #include "viewport/camera.h"
 #include "viewport/current_pose.h"
@@ -49,11 +50,11 @@ const std::vector<std::string>& FrameRateChoices() {
 }
 
 ControlBarModel::ControlBarModel(CMotionDoc& document) : doc_(document) {
-  Scene& scene = doc_.scene();
+  EditorState& editor = doc_.editor();
   // First shown: X on, Y and Z off.
-  scene.m_axisEnabledX = 1;
-  scene.m_axisEnabledY = 0;
-  scene.m_axisEnabledZ = 0;
+  editor.m_axisEnabledX = 1;
+  editor.m_axisEnabledY = 0;
+  editor.m_axisEnabledZ = 0;
   InitControlBar();
   ShowCurrentFrame();
   ShowForMode();
@@ -87,14 +88,14 @@ void ControlBarModel::ShowXYZ(const CVector& v) {
 
 void ControlBarModel::ShowForMode() {
   static constexpr ShownKind kKinds[] = {ShownKind::kPosition, ShownKind::kRotation, ShownKind::kScale};
-  const int32_t mode = doc_.scene().m_transformMode;
-  ShowXYZ(ShownValue(doc_.scene(), kKinds[mode >= 0 && mode <= 2 ? mode : 0]));
+  const int32_t mode = doc_.editor().m_transformMode;
+  ShowXYZ(ShownValue(doc_.scene(), doc_.editor(), kKinds[mode >= 0 && mode <= 2 ? mode : 0]));
 }
 
 void ControlBarModel::ShowKeyTicks() {
   keyTicks.clear();
   Scene& scene = doc_.scene();
-  const CModel* model = scene.SelectedModel();
+  const CModel* model = doc_.editor().SelectedModel(scene);
   if (!model) return;
   const int32_t animation = scene.m_currentAnimation;
   if (animation < 0 || animation >= static_cast<int32_t>(model->m_tracks.size())) return;
@@ -128,6 +129,11 @@ void ControlBarModel::OnUpdate(CMotionDoc&, Change changes) {
     ShowForMode();
     StopPlayback();
   }
+  if (Has(changes, Change::kUndo)) {
+    // The restored document may have another frame count.
+    lastFrameText = FormatInt(scene.m_lastFrame);
+    sliderMaximum = scene.m_lastFrame;
+  }
   if (Has(changes, Change::kCamera | Change::kSettings | Change::kUndo)) {
     ShowCurrentFrame();
     ShowKeyTicks();
@@ -151,8 +157,8 @@ void ControlBarModel::OnUpdate(CMotionDoc&, Change changes) {
   }
   if (Has(changes, Change::kTransformMode)) {
     static constexpr ShownKind kShownOfMode[] = {ShownKind::kPosition, ShownKind::kRotation, ShownKind::kScale};
-    const int32_t mode = scene.m_transformMode;
-    if (mode >= kTransformMove && mode <= kTransformScale) ShowXYZ(ShownValue(scene, kShownOfMode[mode]));
+    const int32_t mode = doc_.editor().m_transformMode;
+    if (mode >= kTransformMove && mode <= kTransformScale) ShowXYZ(ShownValue(scene, doc_.editor(), kShownOfMode[mode]));
   }
   if (Has(changes, Change::kSelection)) {
     ShowForMode();
@@ -173,7 +179,7 @@ void ControlBarModel::OnUpdate(CMotionDoc&, Change changes) {
   if (Has(changes, Change::kCameraView)) {
     // A camera view was chosen: the fields show the position (of the selected pose, or the
     // camera's).
-    ShowXYZ(ShownValue(scene, ShownKind::kPosition));
+    ShowXYZ(ShownValue(scene, doc_.editor(), ShownKind::kPosition));
   }
 }
 
@@ -229,26 +235,27 @@ void ControlBarModel::CommitXYZ() {
       ShowForMode();
       return;
     }
-  RecordUndoSelected(scene);
+  CMotionDoc::StepScope step(doc_, TransformStepName(doc_.editor().m_transformMode));
   const CVector typed{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
   CAnimation* pose = nullptr;
-  if (CModel* model = scene.SelectedModel()) pose = CurrentPoseOf(scene, *model);
+  const EditorState& editor = doc_.editor();
+  if (CModel* model = editor.SelectedModel(scene)) pose = CurrentPoseOf(scene, *model);
   CAnimation& camera = CameraPose(scene);
-  switch (scene.m_transformMode) {
+  switch (editor.m_transformMode) {
     case 0:
-      if (scene.HasValidSelection()) {
+      if (editor.HasValidSelection(scene)) {
         if (pose) pose->m_position = typed;
       } else {
         camera.m_position = camera.m_position + typed;  // offsets, not values
       }
       break;
     case 1:
-      if (scene.HasValidSelection()) {
+      if (editor.HasValidSelection(scene)) {
         if (pose) pose->m_rotation = typed;
       } else {
         camera.m_rotation = camera.m_rotation + typed;
       }
-      ShowXYZ(ShownValue(scene, ShownKind::kRotation));
+      ShowXYZ(ShownValue(scene, doc_.editor(), ShownKind::kRotation));
       break;
     case 2:
       if (pose) pose->m_scale = typed;  // no lower limit here, unlike the mouse
@@ -259,8 +266,8 @@ void ControlBarModel::CommitXYZ() {
 }
 
 bool ControlBarModel::ToggleAxis(int32_t axis) {
-  Scene& scene = doc_.scene();
-  int32_t* flags[] = {&scene.m_axisEnabledX, &scene.m_axisEnabledY, &scene.m_axisEnabledZ};
+  EditorState& editor = doc_.editor();
+  int32_t* flags[] = {&editor.m_axisEnabledX, &editor.m_axisEnabledY, &editor.m_axisEnabledZ};
   if (axis < 0 || axis > 2) return false;
   *flags[axis] = *flags[axis] ? 0 : 1;
   return *flags[axis] != 0;
@@ -273,6 +280,7 @@ float ControlBarModel::ReadFps(std::string_view text) {
 }
 
 void ControlBarModel::OnFrameRateChosen(std::string_view entry) {
+  CMotionDoc::StepScope step(doc_, kFrameRateStepName);
   fpsText = std::string(entry);
   if (timerRunning_) {
     timerPeriodMs_ = TimerPeriodMs(ReadFps(entry));

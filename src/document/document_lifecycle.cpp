@@ -1,7 +1,7 @@
 // New, open, save and save as of CMotionDoc.
 #include <algorithm>
+#include <optional>
 
-#include "animation/undo.h"
 #include "geometry/import_mqo.h"
 #include "geometry/model_geometry.h"
 #include "geometry/texture_loader.h"
@@ -10,6 +10,7 @@
 #include "platform/text_codec.h"
 #include "scene/document_file.h"
 #include "scene/hierarchy_walk.h"
+#include "document/command_table.h"
 #include "document/motion_doc.h"
 #include "document/save_types.h"
 
@@ -25,9 +26,8 @@ std::string PathExtensionOf(const std::string& path) {
 }
 
 void CMotionDoc::ReleaseResources() {
-  for (DocumentView* view : std::vector<DocumentView*>(views_)) view->OnReleaseResources(*this);
-  for (CModel& model : scene_.m_models) model.m_vertexBuffer = 0;
-  for (CMaterial& material : scene_.m_materials) material.m_textureHandle = 0;
+  ReleaseViewCopies();
+  for (CMaterial& material : scene_.m_materials) material.m_image = TextureImage{};
 }
 
 bool CMotionDoc::OnNewDocument() {
@@ -40,6 +40,9 @@ bool CMotionDoc::OnNewDocument() {
   m_playing = false;
   scene_.m_lastFrame = scene_.m_previousLastFrame = 60;
   scene_.Reset();  // m_fps stays: a new document keeps the frame rate in effect
+  editor_.Reset();
+  editor_.m_selectedModel = kNoModel;
+  RestartHistory(true);
   UpdateAllViews(Change::kDocument);
   return true;
 }
@@ -59,7 +62,12 @@ void CMotionDoc::OnOpenRecentFile(size_t index) {
 bool CMotionDoc::OnOpenDocument(const std::string& path) {
   const std::string extension = PathExtensionOf(path);
   const auto showMessage = [this](const std::string& text) { ui_.ShowMessage(text); };
-  if (EqualsNoCase(extension, "qvlogo")) {
+  const bool opensDocument = EqualsNoCase(extension, "qvlogo");
+  // A .mqo file is imported into this document, as one step of its history; a document opened
+  // starts a history of its own.
+  std::optional<StepScope> import;
+  if (!opensDocument) import.emplace(*this, CommandName(CommandId::kAddModel));
+  if (opensDocument) {
     // The file is read into a separate scene and moved in only when all of it was read: a failed
     // open leaves the document as it was.
     if (auto failure = LoadDocumentFile(path, scene_)) {
@@ -82,9 +90,9 @@ bool CMotionDoc::OnOpenDocument(const std::string& path) {
     ImportMQO(scene_, path, options);
     modified_ = true;
   }
-  // Whatever was opened (or nothing, for another extension), the frame range, the selection and
-  // the history start afresh.
-  ClearHistory(scene_, true);
+  // Whatever was opened (or nothing, for another extension), the frame range and the selection
+  // start afresh.
+  scene_.m_currentFrame = 0;
   int32_t poses = 61;
   if (!scene_.m_models.empty() && !scene_.m_models[0].m_tracks.empty() && !scene_.m_models[0].m_tracks[0].empty())
     poses = static_cast<int32_t>(scene_.m_models[0].m_tracks[0].size());
@@ -92,11 +100,12 @@ bool CMotionDoc::OnOpenDocument(const std::string& path) {
   scene_.m_animationCount = static_cast<int32_t>(scene_.m_animationNames.size());
   scene_.RefreshParentNames();
   scene_.m_currentAnimation = 0;
-  scene_.m_selectedModel = kNoModel;
+  editor_.m_selectedModel = kNoModel;
   for (CModel& model : scene_.m_models) FitFrames(scene_, model, scene_.m_previousLastFrame + 1);
   UpdateLightingOfAllMaterials(scene_.m_materials);
   for (CModel& model : scene_.m_models) RebuildModelGeometry(model, scene_.m_materials.size());
   RebuildHierarchyWalk(scene_);
+  if (opensDocument) RestartHistory(true);
   UpdateAllViews(Change::kDocument | Change::kModels);
   return true;
 }
@@ -107,6 +116,9 @@ bool CMotionDoc::DoStore(const std::string& path) {
     return false;
   }
   modified_ = false;
+  // The file now holds the current state (with whatever changed since the last step).
+  if (keepsHistory_) history_.Rebase(StoredBytes(), false);
+  history_.MarkSaved();
   return true;
 }
 

@@ -1,10 +1,20 @@
 #pragma once
-// The document's side of the viewport mouse: mouse mode, change notices and the modified flag go
-// to CMotionDoc. The desktop view derives from it to add capture, redraw and the control bar.
+// The document's side of the viewport mouse: mouse mode, change notices, the modified flag and
+// the drag's step of the history go to CMotionDoc. The desktop view derives from it to add capture, redraw and the control bar.
+#include "document/command_table.h"
 #include "document/motion_doc.h"
 #include "viewport/viewport_mouse.h"
 
 namespace qv {
+
+// The name of a step that moves, rotates or scales: the transform mode's command name.
+inline std::string_view TransformStepName(int32_t transformMode) {
+  switch (transformMode) {
+    case kTransformRotate: return CommandName(CommandId::kRotateMode);
+    case kTransformScale: return CommandName(CommandId::kScaleMode);
+    default: return CommandName(CommandId::kMoveMode);
+  }
+}
 
 class DocumentMouseHost : public ViewportHost {
  public:
@@ -14,6 +24,9 @@ class DocumentMouseHost : public ViewportHost {
   void SetMouseMode(int32_t mode) override { m_document.m_mouseMode = static_cast<qv::MouseMode>(mode); }
   void NotifyViews(Change changes) override { m_document.UpdateAllViews(changes); }
   void SetModified() override { m_document.SetModifiedFlag(true); }
+  // A drag is named by what it does: moving, rotating or scaling.
+  void BeginDragStep() override { m_document.BeginStep(TransformStepName(m_document.editor().m_transformMode)); }
+  void EndDragStep() override { m_document.EndStep(); }
 
  protected:
   CMotionDoc& m_document;

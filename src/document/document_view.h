@@ -14,8 +14,10 @@ class DocumentView {
   virtual ~DocumentView() = default;
   virtual void OnUpdate(CMotionDoc& document, Change changes) = 0;
   // The scene's models or materials are about to be replaced: drop GPU buffers and textures made
-  // from them (the handles in the scene are cleared by the document).
+  // from them.
   virtual void OnReleaseResources(CMotionDoc& /*document*/) {}
+  // A step was kept, undone or redone: undo and redo have something else to name.
+  virtual void OnHistoryChanged(CMotionDoc& /*document*/) {}
 };
 
 }  // namespace qv

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "document/command_table.h"
+#include "document/motion_doc.h"
+#include "document/step_names.h"
 #include "geometry/string_separator.h"
 #include "geometry/texture_loader.h"
 #include "platform/program_folder.h"
@@ -94,34 +97,35 @@ void MaterialListModel::Rebuild() {
   rows_.clear();
   for (const CMaterial& material : scene.m_materials)
     rows_.push_back({Cp932ToUtf8(material.m_name), SwatchOf(material.m_color)});
-  if (scene.m_selectedMaterial < 0) scene.m_selectedMaterial = 0;
+  if (doc_.editor().m_selectedMaterial < 0) doc_.editor().m_selectedMaterial = 0;
 }
 
 void MaterialListModel::Select(int32_t row) {
-  doc_.scene().m_selectedMaterial = row >= 0 && row < static_cast<int32_t>(rows_.size()) ? row : -1;
+  doc_.editor().m_selectedMaterial = row >= 0 && row < static_cast<int32_t>(rows_.size()) ? row : -1;
 }
 
 CMaterial* MaterialListModel::Selected() {
   Scene& scene = doc_.scene();
-  const int32_t d = scene.m_selectedMaterial;
+  const int32_t d = doc_.editor().m_selectedMaterial;
   return d >= 0 && d < static_cast<int32_t>(scene.m_materials.size()) ? &scene.m_materials[d] : nullptr;
 }
 
 bool MaterialListModel::NameTakenByAnother(const std::string& cp932Name) const {
   const Scene& scene = doc_.scene();
   for (int32_t i = 0; i < static_cast<int32_t>(scene.m_materials.size()); ++i)
-    if (i != scene.m_selectedMaterial && EqualsNoCase(scene.m_materials[i].m_name, cp932Name)) return true;
+    if (i != doc_.editor().m_selectedMaterial && EqualsNoCase(scene.m_materials[i].m_name, cp932Name)) return true;
   return false;
 }
 
 std::optional<SwatchColor> MaterialListModel::ColorDialogPreset() const {
   const Scene& scene = doc_.scene();
-  const int32_t d = scene.m_selectedMaterial;
+  const int32_t d = doc_.editor().m_selectedMaterial;
   if (d < 0 || d >= static_cast<int32_t>(scene.m_materials.size())) return std::nullopt;
   return SwatchOf(scene.m_materials[d].m_color);
 }
 
 void MaterialListModel::OnColorDialogClosed(const std::optional<SwatchColor>& chosen) {
+  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kMaterialColor));
   CMaterial* material = Selected();
   if (!material) return;
   if (chosen) {
@@ -137,6 +141,7 @@ void MaterialListModel::OnColorDialogClosed(const std::optional<SwatchColor>& ch
 bool MaterialListModel::EndRename(std::string_view utf8Text) {
   const bool renaming = renaming_;
   renaming_ = false;
+  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kRenameMaterial));
   CMaterial* material = Selected();
   if (!renaming || utf8Text.empty() || !material) return false;
   const std::string name = Utf8ToCp932(utf8Text);
@@ -145,16 +150,17 @@ bool MaterialListModel::EndRename(std::string_view utf8Text) {
     return false;
   }
   material->m_name = name;
-  rows_[doc_.scene().m_selectedMaterial].name = Cp932ToUtf8(name);
+  rows_[doc_.editor().m_selectedMaterial].name = Cp932ToUtf8(name);
   doc_.SetModifiedFlag();
   return true;
 }
 
 void MaterialListModel::DeleteSelected() {
+  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kDeleteMaterial));
   Scene& scene = doc_.scene();
   if (!Selected()) return;
   if (scene.m_materials.size() >= 2) {
-    DeleteMaterial(scene, scene.m_selectedMaterial);
+    DeleteMaterial(scene, doc_.editor().m_selectedMaterial);
     doc_.UpdateAllViews(Change::kAppearance);
   }
   doc_.SetModifiedFlag();
@@ -162,7 +168,7 @@ void MaterialListModel::DeleteSelected() {
 
 std::optional<MaterialDialogValues> MaterialListModel::DialogPreset() const {
   const Scene& scene = doc_.scene();
-  const int32_t d = scene.m_selectedMaterial;
+  const int32_t d = doc_.editor().m_selectedMaterial;
   if (d < 0 || d >= static_cast<int32_t>(scene.m_materials.size())) return std::nullopt;
   const CMaterial& m = scene.m_materials[d];
   return MaterialDialogValues{Cp932ToUtf8(m.m_name), Cp932ToUtf8(m.m_texture), m.m_color[0], m.m_color[1],
@@ -171,6 +177,7 @@ std::optional<MaterialDialogValues> MaterialListModel::DialogPreset() const {
 }
 
 void MaterialListModel::ApplyDialog(const MaterialDialogValues& values) {
+  CMotionDoc::StepScope step(doc_, kMaterialStepName);
   CMaterial* material = Selected();
   if (!material) return;
   material->m_color[0] = values.red;

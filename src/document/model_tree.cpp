@@ -1,6 +1,7 @@
 #include "document/model_tree.h"
 
-#include "animation/undo.h"
+#include "document/command_table.h"
+#include "document/step_names.h"
 #include "geometry/bounds.h"
 #include "geometry/import_mqo.h"
 #include "platform/text_codec.h"
@@ -61,15 +62,15 @@ void ModelTreeModel::OnUpdate(CMotionDoc&, Change changes) {
   if (changes == Change::kDocument) {
     ShowRootOnly();  // a new document
   } else if (Has(changes, Change::kModels | Change::kHierarchy)) {
-    doc_.scene().m_selectedModel = kNoModel;
+    doc_.editor().m_selectedModel = kNoModel;
     Rebuild();
   } else if (Has(changes, Change::kCamera | Change::kSettings | Change::kUndo)) {
     Rebuild();
   }
   // Whatever changed, the tree shows the scene's selection (after an undo too), as the
   // viewport does.
-  if (doc_.scene().HasValidSelection())
-    if (const int32_t row = RowOfModel(doc_.scene().m_selectedModel); row >= 0) selectedRow_ = row;
+  if (doc_.editor().HasValidSelection(doc_.scene()))
+    if (const int32_t row = RowOfModel(doc_.editor().m_selectedModel); row >= 0) selectedRow_ = row;
 }
 
 void ModelTreeModel::Click(int32_t row) {
@@ -78,13 +79,13 @@ void ModelTreeModel::Click(int32_t row) {
   Scene& scene = doc_.scene();
   if (rows_[row].kind == TreeItemKind::kRoot) {
     doc_.m_mouseMode = kMouseCamera;
-    scene.m_selectedModel = kNoModel;
+    doc_.editor().m_selectedModel = kNoModel;
     doc_.UpdateAllViews(Change::kSelection);
     return;
   }
   doc_.m_mouseMode = kMouseAnimation;
   doc_.UpdateAllViews(Change::kSelection);
-  scene.m_selectedModel = rows_[row].model;
+  doc_.editor().m_selectedModel = rows_[row].model;
   BuildBoxOutline(scene.m_models[rows_[row].model]);
   doc_.UpdateAllViews(Change::kSelection);
 }
@@ -92,7 +93,7 @@ void ModelTreeModel::Click(int32_t row) {
 void ModelTreeModel::RightClick(int32_t row) {
   if (row < 0 || row >= static_cast<int32_t>(rows_.size())) return;
   selectedRow_ = row;
-  if (rows_[row].kind != TreeItemKind::kRoot) doc_.scene().m_selectedModel = rows_[row].model;
+  if (rows_[row].kind != TreeItemKind::kRoot) doc_.editor().m_selectedModel = rows_[row].model;
   doc_.UpdateAllViews(Change::kSelection);
 }
 
@@ -106,8 +107,8 @@ bool ModelTreeModel::CanDrop(int32_t dragged, int32_t target) const {
 
 bool ModelTreeModel::Drop(int32_t dragged, int32_t target, bool ctrlHeld) {
   if (!CanDrop(dragged, target)) return false;
+  CMotionDoc::StepScope step(doc_, kReparentStepName);
   Scene& scene = doc_.scene();
-  RecordUndoSelected(scene);
   if (!ctrlHeld) {
     CModel& model = scene.m_models[rows_[dragged].model];
     if (rows_[target].kind == TreeItemKind::kRoot) {
@@ -118,33 +119,34 @@ bool ModelTreeModel::Drop(int32_t dragged, int32_t target, bool ctrlHeld) {
       model.m_parentName = scene.m_models[rows_[target].model].m_name;
     }
   }
-  RecordUndoSelected(scene);
   doc_.UpdateAllViews(Change::kHierarchy);
   doc_.SetModifiedFlag();
   return true;
 }
 
 bool ModelTreeModel::AddModel(const std::string& path) {
+  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kAddModel));
   Scene& scene = doc_.scene();
   MqoImportOptions options;
   options.showMessage = [this](const std::string& text) { doc_.ui().ShowMessage(text); };
   options.programFolder = doc_.m_programFolder;
   const MqoImportResult result = ImportMQO(scene, path, options);
   if (!result.opened) return false;
-  ClearHistory(scene, true);
+  scene.m_currentFrame = 0;
   scene.RefreshParentNames();
-  scene.m_selectedModel = kNoModel;
+  doc_.editor().m_selectedModel = kNoModel;
   doc_.UpdateAllViews(Change::kModels);
   doc_.SetModifiedFlag();
   return true;
 }
 
 void ModelTreeModel::DeleteSelected() {
+  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kDeleteModel));
   Scene& scene = doc_.scene();
-  if (!scene.HasValidSelection()) return;
+  if (!doc_.editor().HasValidSelection(scene)) return;
   scene.RefreshParentNames();
-  scene.m_models.erase(scene.m_models.begin() + scene.m_selectedModel);
-  scene.m_selectedModel = kNoModel;
+  scene.m_models.erase(scene.m_models.begin() + doc_.editor().m_selectedModel);
+  doc_.editor().m_selectedModel = kNoModel;
   // Indices moved: parents are found again by name.
   for (CModel& model : scene.m_models) {
     int32_t found = kNoModel;
@@ -158,7 +160,7 @@ void ModelTreeModel::DeleteSelected() {
     model.m_parent = found;
     model.m_parentName = found == kNoModel ? std::string(kNoParentName) : scene.m_models[found].m_name;
   }
-  ClearHistory(scene, true);
+  scene.m_currentFrame = 0;
   if (scene.m_models.empty()) scene.m_animationNames.assign(1, kDefaultAnimationName);
   doc_.UpdateAllViews(Change::kModels);
   doc_.SetModifiedFlag();
@@ -168,16 +170,17 @@ void ModelTreeModel::DeleteSelected() {
 bool ModelTreeModel::EndRename(std::string_view utf8Text) {
   const bool renaming = renaming_;
   renaming_ = false;
+  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kRenameModel));
   Scene& scene = doc_.scene();
-  if (!renaming || utf8Text.empty() || !scene.HasValidSelection()) return false;
+  if (!renaming || utf8Text.empty() || !doc_.editor().HasValidSelection(scene)) return false;
   const std::string name = Utf8ToCp932(utf8Text);
   for (int32_t i = 0; i < static_cast<int32_t>(scene.m_models.size()); ++i)
-    if (i != scene.m_selectedModel && EqualsNoCase(scene.m_models[i].m_name, name)) {
+    if (i != doc_.editor().m_selectedModel && EqualsNoCase(scene.m_models[i].m_name, name)) {
       doc_.ui().ShowMessage(kSameNameMessage);
       return false;
     }
-  scene.m_models[scene.m_selectedModel].m_name = name;
-  if (const int32_t row = RowOfModel(scene.m_selectedModel); row >= 0) rows_[row].label = Cp932ToUtf8(name);
+  scene.m_models[doc_.editor().m_selectedModel].m_name = name;
+  if (const int32_t row = RowOfModel(doc_.editor().m_selectedModel); row >= 0) rows_[row].label = Cp932ToUtf8(name);
   scene.RefreshParentNames();
   doc_.SetModifiedFlag();
   return true;
@@ -185,15 +188,16 @@ bool ModelTreeModel::EndRename(std::string_view utf8Text) {
 
 void ModelTreeModel::ToggleShown() {
   if (selectedRow_ <= 0 || selectedRow_ >= static_cast<int32_t>(rows_.size())) return;
+  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kShowHideModel));
   Scene& scene = doc_.scene();
   TreeRow& row = rows_[selectedRow_];
   CModel& model = scene.m_models[row.model];
   if (row.kind == TreeItemKind::kShownModel) {
-    scene.m_selectedModel = kNoModel;
+    doc_.editor().m_selectedModel = kNoModel;
     model.m_visible = 0;
     row.kind = TreeItemKind::kHiddenModel;
   } else {
-    scene.m_selectedModel = row.model;
+    doc_.editor().m_selectedModel = row.model;
     model.m_visible = 1;
     row.kind = TreeItemKind::kShownModel;
   }

@@ -56,7 +56,7 @@ class ModelTreeModel : public DocumentView {
   // Whether the dragged row may be dropped on `target`: not on itself or a descendant.
   bool CanDrop(int32_t dragged, int32_t target) const;
   // Drops `dragged` on `target`: the root makes it top level, a model its parent; with Ctrl held
-  // the hierarchy stays. Undo entries around it, kHierarchy, modified. False when refused.
+  // the hierarchy stays. One step of the history; kHierarchy, modified. False when refused.
   bool Drop(int32_t dragged, int32_t target, bool ctrlHeld);
 
   // 50000: the chosen .mqo file is imported (kModels, modified). False when it could not be read.
@@ -70,7 +70,7 @@ class ModelTreeModel : public DocumentView {
   bool IsRenaming() const { return renaming_; }
   bool EndRename(std::string_view utf8Text);
   // 50003 on the selected row: a shown model hides (and lets go of the selection), a hidden one
-  // shows (and becomes the selection). Not marked modified.
+  // shows (and becomes the selection). A step of the history like any change of the document.
   void ToggleShown();
 
  private:

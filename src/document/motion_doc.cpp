@@ -5,9 +5,10 @@
 #include "animation/frame_editing.h"
 #include "animation/interpolation.h"
 #include "animation/key_editing.h"
-#include "animation/undo.h"
-#include "geometry/bounds.h"
+#include "document/command_table.h"
+#include "document/step_names.h"
 #include "document/web_export_command.h"
+#include "geometry/bounds.h"
 #include "viewport/camera.h"
 
 namespace qv {
@@ -20,9 +21,8 @@ CMotionDoc::CMotionDoc(UserInteraction& ui, Scene* borrowed)
     : ui_(ui),
       ownedScene_(borrowed ? nullptr : std::make_unique<Scene>()),
       scene_(borrowed ? *borrowed : *ownedScene_) {
-  scene_.m_selectedModel = kNoModel;
-  scene_.m_transformMode = 0;
   InstallWebExporter(*this);
+  RestartHistory(true);
 }
 
 void CMotionDoc::AddView(DocumentView* view) {
@@ -33,7 +33,7 @@ void CMotionDoc::RemoveView(DocumentView* view) { std::erase(views_, view); }
 
 void CMotionDoc::UpdateAllViews(Change changes) {
   // The camera is put in front of a newly followed model before anyone draws: drawing only reads.
-  ApplyFollowReset(scene_);
+  ApplyFollowReset(scene_, editor_);
   // A view may detach itself while being notified: walk a copy.
   const std::vector<DocumentView*> views = views_;
   for (DocumentView* view : views) view->OnUpdate(*this, changes);
@@ -42,27 +42,30 @@ void CMotionDoc::UpdateAllViews(Change changes) {
 std::string CMotionDoc::Title() const { return path_.empty() ? kUntitledTitle : path_; }
 
 void CMotionDoc::OnAddKey(bool allModels) {
-  AddKey(scene_, allModels, scene_.m_currentFrame);
+  StepScope step(*this, CommandName(allModels ? CommandId::kAddKeyAll : CommandId::kAddKeySelected));
+  AddKey(scene_, editor_, allModels, scene_.m_currentFrame);
   UpdateAllViews(Change::kPoses);
   SetModifiedFlag();
 }
 
 void CMotionDoc::OnDeleteKey(bool allModels) {
-  DeleteKey(scene_, allModels, scene_.m_currentFrame);
+  StepScope step(*this, CommandName(allModels ? CommandId::kDeleteKeyAll : CommandId::kDeleteKeySelected));
+  DeleteKey(scene_, editor_, allModels, scene_.m_currentFrame);
   UpdateAllViews(Change::kPoses);
   SetModifiedFlag();
 }
 
 void CMotionDoc::OnKeyFrameDialog() {
+  StepScope step(*this, CommandName(CommandId::kKeyFrameDialog));
   // A signed comparison: the no-selection value passes, and the operations then do nothing.
-  if (scene_.m_selectedModel >= static_cast<int32_t>(scene_.m_models.size())) return;
+  if (editor_.m_selectedModel >= static_cast<int32_t>(scene_.m_models.size())) return;
   auto choice = ui_.AskKeyFrame({scene_.m_currentFrame, KeyFrameChoice::kAddSelected});
   if (!choice) return;
   switch (choice->action) {
-    case KeyFrameChoice::kAddSelected: AddKey(scene_, false, choice->frame); break;
-    case KeyFrameChoice::kAddAll: AddKey(scene_, true, choice->frame); break;
-    case KeyFrameChoice::kDeleteSelected: DeleteKey(scene_, false, choice->frame); break;
-    case KeyFrameChoice::kDeleteAll: DeleteKey(scene_, true, choice->frame); break;
+    case KeyFrameChoice::kAddSelected: AddKey(scene_, editor_, false, choice->frame); break;
+    case KeyFrameChoice::kAddAll: AddKey(scene_, editor_, true, choice->frame); break;
+    case KeyFrameChoice::kDeleteSelected: DeleteKey(scene_, editor_, false, choice->frame); break;
+    case KeyFrameChoice::kDeleteAll: DeleteKey(scene_, editor_, true, choice->frame); break;
     default: break;
   }
   RecomputeAllFrames(scene_);
@@ -71,6 +74,7 @@ void CMotionDoc::OnKeyFrameDialog() {
 }
 
 void CMotionDoc::OnInsertFrames() {
+  StepScope step(*this, CommandName(CommandId::kInsertFrames));
   auto answer = ui_.AskInsertFrames(scene_.m_currentFrame, 1);
   if (!answer) return;
   if (!InsertFrames(scene_, answer->first, answer->second)) {
@@ -85,6 +89,7 @@ void CMotionDoc::OnInsertFrames() {
 }
 
 void CMotionDoc::OnDeleteFrames() {
+  StepScope step(*this, CommandName(CommandId::kDeleteFrames));
   auto answer = ui_.AskDeleteFrames(scene_.m_currentFrame, scene_.m_currentFrame);
   if (!answer) return;
   if (!DeleteFrames(scene_, answer->first, answer->second)) {
@@ -96,67 +101,73 @@ void CMotionDoc::OnDeleteFrames() {
 }
 
 void CMotionDoc::OnCopyAllFrames() {
-  if (!CopyAllFrames(scene_)) ui_.ShowMessage(kSelectModelMessage);
+  if (!CopyAllFrames(scene_, editor_)) ui_.ShowMessage(kSelectModelMessage);
 }
 
 void CMotionDoc::OnPasteAllFrames() {
-  if (!PasteAllFrames(scene_)) {
+  StepScope step(*this, CommandName(CommandId::kPasteAllFrames));
+  if (!PasteAllFrames(scene_, editor_)) {
     ui_.ShowMessage(kSelectModelMessage);
     return;
   }
   UpdateAllViews(Change::kPoses);
 }
 
-void CMotionDoc::OnCopyCurrentPose() { CopyCurrentPose(scene_); }
+void CMotionDoc::OnCopyCurrentPose() { CopyCurrentPose(scene_, editor_); }
 
 void CMotionDoc::OnPasteCurrentPose() {
-  PasteCurrentPose(scene_);
+  StepScope step(*this, CommandName(CommandId::kPasteCurrentPose));
+  PasteCurrentPose(scene_, editor_);
   UpdateAllViews(Change::kPoses);
 }
 
 void CMotionDoc::OnNextKey() {
   RecomputeAllFrames(scene_);
-  NextKey(scene_);
+  NextKey(scene_, editor_);
   UpdateAllViews(Change::kCurrentFrame);
 }
 
 void CMotionDoc::OnPreviousKey() {
   RecomputeAllFrames(scene_);
-  PreviousKey(scene_);
+  PreviousKey(scene_, editor_);
   UpdateAllViews(Change::kCurrentFrame);
 }
 
 void CMotionDoc::OnUndo() {
-  if (scene_.m_undoStack.empty()) return;
-  Undo(scene_);
-  if (CModel* model = scene_.SelectedModel()) BuildBoxOutline(*model);
-  UpdateAllViews(Change::kUndo);
-  SetModifiedFlag();
+  if (stepDepth_ > 0 || !keepsHistory_) return;
+  // A change made since the last step without being one stays redoable with it.
+  if (std::string bytes = StoredBytes(); bytes != history_.CurrentBytes()) history_.Rebase(std::move(bytes), modified_);
+  if (!history_.CanUndo()) return;
+  const History::Target target = history_.Undo();
+  LoadState(target.bytes, target.place);
+  modified_ = !history_.AtSavedState();
+  UpdateAllViews(kRestored);
 }
 
 void CMotionDoc::OnRedo() {
-  if (scene_.m_redoStack.empty()) return;
-  Redo(scene_);
-  if (CModel* model = scene_.SelectedModel()) BuildBoxOutline(*model);
-  UpdateAllViews(Change::kUndo);
-  SetModifiedFlag();
+  if (stepDepth_ > 0 || !history_.CanRedo()) return;
+  const History::Target target = history_.Redo();
+  LoadState(target.bytes, target.place);
+  modified_ = !history_.AtSavedState();
+  UpdateAllViews(kRestored);
 }
 
 void CMotionDoc::OnToggleHermite() {
+  StepScope step(*this, CommandName(CommandId::kHermite));
   scene_.m_hermite = !scene_.m_hermite;
   RecomputeAllFrames(scene_);
 }
 
 void CMotionDoc::OnTransformMode(TransformMode mode) {
   if (mode < 0 || mode > 2) return;
-  scene_.m_transformMode = mode;
+  editor_.m_transformMode = mode;
   UpdateAllViews(Change::kTransformMode);
 }
 
 void CMotionDoc::OnMouseMode(MouseMode mode) {
   if (mode == kMouseCamera) {
     m_mouseMode = kMouseCamera;
-    scene_.m_selectedModel = kNoModel;  // the camera mode lets go of the selection
+    editor_.m_selectedModel = kNoModel;  // the camera mode lets go of the selection
   } else if (mode == kMouseAnimation) {
     m_mouseMode = kMouseAnimation;
   } else {
@@ -166,6 +177,7 @@ void CMotionDoc::OnMouseMode(MouseMode mode) {
 }
 
 bool CMotionDoc::SetLastFrame(int32_t n) {
+  StepScope step(*this, kLastFrameStepName);
   if (!ApplyLastFrame(scene_, n)) {
     if (n >= 0 && n <= kMaxLastFrame) ui_.ShowMessage(kTooManyPosesMessage);
     return false;

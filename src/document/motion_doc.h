@@ -1,26 +1,31 @@
 #pragma once
 // CMotionDoc: the document. It edits its scene through the operations of the animation,
-// geometry and export code, keeps the path and the modified flag, and notifies every attached
-// view after each change. Dialogs and message boxes
-// are asked through UserInteraction, so the same document serves the desktop program, the
-// command line and the tests.
+// geometry and export code, keeps the editor's state beside it (selection, modes, clipboards),
+// the undo history, the path and the modified flag, and notifies every attached view after each
+// change. Dialogs and message boxes are asked through UserInteraction, so the same document
+// serves the desktop program, the command line and the tests.
+//
+// Every user action that changes the scene runs as one step of the history (BeginStep/EndStep,
+// RunStep): the step keeps the document's stored form from before, so undo gives back exactly
+// the document that was. The camera and the shading switch change without being steps: undo and
+// redo leave them as they are.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/document_view.h"
-#include "document/recent_files.h"
-#include "document/settings_dialog.h"
-#include "document/document_view.h"
+#include "document/history.h"
 #include "document/recent_files.h"
 #include "document/settings_dialog.h"
 #include "geometry/text_model.h"
 #include "viewport/camera.h"
-#include "scene/scene.h"
 #include "scene/changes.h"
+#include "scene/editor_state.h"
+#include "scene/scene.h"
 #include "scene/interface_text.h"
 #include "scene/user_interaction.h"
 
@@ -37,7 +42,40 @@ class CMotionDoc {
 
   Scene& scene() { return scene_; }
   const Scene& scene() const { return scene_; }
+  EditorState& editor() { return editor_; }
+  const EditorState& editor() const { return editor_; }
   UserInteraction& ui() { return ui_; }
+
+  // The history. A step begins before an action changes anything and ends after it; steps begun
+  // inside a step are part of it. A step that changed nothing leaves no trace.
+  void BeginStep(std::string_view name);
+  void EndStep();
+  template <typename Edit>
+  void RunStep(std::string_view name, Edit&& edit) {
+    StepScope step(*this, name);
+    edit();
+  }
+  class StepScope {
+   public:
+    StepScope(CMotionDoc& doc, std::string_view name) : doc_(doc) { doc_.BeginStep(name); }
+    ~StepScope() { doc_.EndStep(); }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+   private:
+    CMotionDoc& doc_;
+  };
+  const History& history() const { return history_; }
+  // The most the history keeps, in bytes of the document's stored form (History::kDefaultByteLimit).
+  void SetHistoryLimit(size_t bytes) { history_.SetByteLimit(bytes); }
+  // The command line's documents: each command is one edit of the file, so steps keep nothing.
+  void KeepNoHistory() {
+    keepsHistory_ = false;
+    history_.Reset({}, CurrentPlace(), !modified_);
+  }
+  // The history starts afresh from the document as it is (after New, Open, the command line's
+  // loading); `saved`: the file holds this state.
+  void RestartHistory(bool saved);
 
   // Views
   void AddView(DocumentView* view);
@@ -70,7 +108,8 @@ class CMotionDoc {
   // Before the document is closed or replaced: asks to save a modified document. False when the
   // user cancels or saving failed.
   bool SaveModified();
-  // Frees GPU resources made from the scene: every view is told, the handles are cleared.
+  // Frees what was made from the scene for showing it: every view is told to drop its GPU
+  // copies, and the decoded texture images go.
   void ReleaseResources();
 
   // Writes a web page of the scene for the web types of save-as: the web export by default
@@ -103,6 +142,9 @@ class CMotionDoc {
   void OnPasteCurrentPose();
   void OnNextKey();
   void OnPreviousKey();
+  // Back to the state before the newest step, the selection and the current frame where that
+  // step began; redo goes to the state after it. The document is unmodified exactly when it is
+  // back at the state last saved.
   void OnUndo();
   void OnRedo();
   void OnToggleHermite();
@@ -113,8 +155,8 @@ class CMotionDoc {
 
   // The create-text command after the dialog's OK: with a font name and a text of at most
   // kMaxTextCharacters characters, and a bevel that CheckBevel takes (else its message is told),
-  // remembers the values (all but the text) in m_textDefaults, adds the model, clears the undo
-  // history and goes to frame 0; fonts and characters that stood in for missing ones are told through the user
+  // remembers the values (all but the text) in m_textDefaults, adds the model and goes to
+  // frame 0; fonts and characters that stood in for missing ones are told through the user
   // interaction. The views get kModels whether or not a model was made; the document is marked
   // modified only when one was. Returns whether a model was made.
   bool CreateText(const TextParameters& parameters);
@@ -161,9 +203,22 @@ class CMotionDoc {
 
  private:
   CMotionDoc(UserInteraction& ui, Scene* borrowed);
+  // The document's stored form, as saving writes it.
+  std::string StoredBytes();
+  EditorPlace CurrentPlace() const;
+  // Replaces the scene with a state of the history and puts the editor where `place` says.
+  void LoadState(const std::string& bytes, const EditorPlace& place);
+  // Views drop their GPU copies of the scene.
+  void ReleaseViewCopies();
   UserInteraction& ui_;
   std::unique_ptr<Scene> ownedScene_;
   Scene& scene_;
+  EditorState editor_;
+  History history_;
+  bool keepsHistory_ = true;
+  int stepDepth_ = 0;
+  std::string stepName_;
+  EditorPlace stepStart_;
   std::vector<DocumentView*> views_;
   bool modified_ = false;
   std::string path_;

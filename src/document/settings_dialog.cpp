@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/command_table.h"
 #include "document/motion_doc.h"
 #include "geometry/normals.h"
 #include "geometry/vertex_array.h"
@@ -24,6 +25,7 @@ SettingsDialogValues PresetSettings(const Scene& scene) {
 }
 
 void CMotionDoc::OnSettingsDialogClosed(const std::optional<SettingsDialogValues>& accepted) {
+  StepScope step(*this, CommandName(CommandId::kSettings));
   if (accepted) {
     scene_.m_canvasWidth = accepted->canvasWidth;
     scene_.m_canvasHeight = accepted->canvasHeight;

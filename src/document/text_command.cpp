@@ -1,5 +1,5 @@
 // The create-text command of CMotionDoc.
-#include "animation/undo.h"
+#include "document/command_table.h"
 #include "document/motion_doc.h"
 #include "document/text_checks.h"
 #include "platform/font_catalog.h"
@@ -15,6 +15,7 @@ TextParameters CMotionDoc::TextDialogPreset() {
 }
 
 bool CMotionDoc::CreateText(const TextParameters& parameters) {
+  StepScope step(*this, CommandName(CommandId::kCreateText));
   bool made = !parameters.fontName.empty() && !parameters.text.empty() &&
               CodePoints(parameters.text).size() <= kMaxTextCharacters;
   // A bevel that cannot be made is told, and nothing is remembered.
@@ -31,8 +32,7 @@ bool CMotionDoc::CreateText(const TextParameters& parameters) {
       ui_.ShowMessage(notes.refused);
       made = false;
     } else {
-      // A new model starts a new history: undo entries refer to models by index.
-      ClearHistory(scene_, true);
+      scene_.m_currentFrame = 0;
       // Fonts and characters that stood in for missing ones are told.
       for (const std::string& message : TextModelMessages(notes)) ui_.ShowMessage(message);
     }

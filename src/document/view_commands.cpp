@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "animation/interpolation.h"
+#include "document/command_table.h"
 #include "document/motion_doc.h"
 #include "geometry/import_mqo.h"
 
@@ -46,7 +47,7 @@ void CMotionDoc::OnResetCamera() {
 }
 
 void CMotionDoc::OnToggleFollow() {
-  scene_.m_followModel = !scene_.m_followModel;
+  editor_.m_followModel = !editor_.m_followModel;
   UpdateAllViews(Change::kFollow);
 }
 
@@ -56,6 +57,7 @@ void CMotionDoc::OnToggleSmoothShading() {
 }
 
 void CMotionDoc::SetBackgroundColor(uint32_t color) {
+  StepScope step(*this, CommandName(CommandId::kBackgroundColor));
   scene_.m_backgroundColor = color;
   UpdateAllViews(Change::kAppearance);
   SetModifiedFlag();
@@ -84,6 +86,7 @@ void CMotionDoc::OnDropFiles(const std::vector<std::string>& paths) {
       return;  // the rest of the drop is ignored
     }
     if (EndsWithNoCase(path, "mqo")) {
+      StepScope step(*this, CommandName(CommandId::kAddModel));
       MqoImportOptions options;
       options.showMessage = [this](const std::string& text) { ui_.ShowMessage(text); };
       options.programFolder = m_programFolder;

@@ -6,6 +6,7 @@ WebExportResult ExportWebPage(CMotionDoc& doc, WebExportKind kind, const std::st
                               const WebExportOptions& options) {
   WebExportOptions resolved = options;
   if (resolved.programFolder.empty()) resolved.programFolder = doc.m_programFolder;
+  if (!resolved.shownInverseView) resolved.shownInverseView = doc.editor().m_shownInverseView;
   WebExportResult result = ExportWebSite(doc.scene(), doc.ui(), kind, chosenPath, resolved);
   if (result.completed) doc.SetModifiedFlag(true);
   return result;

@@ -5,8 +5,8 @@
 
 namespace qv {
 
-Matrix4 ExportInverseView(const Scene& scene) {
-  if (scene.m_inverseViewValid) return scene.m_inverseView;
+Matrix4 ExportInverseView(const Scene& scene, const std::optional<Matrix4>& shownInverseView) {
+  if (shownInverseView) return *shownInverseView;
   const CAnimation camera = scene.m_cameras.empty() ? DefaultCameraPose() : scene.m_cameras[0];
   // The same product as the viewport's, the follow target being the origin.
   const CVector target{0, 0, 0};

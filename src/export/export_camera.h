@@ -1,5 +1,7 @@
 #pragma once
 // The camera of an exported page: eye and target points from the inverse viewing matrix.
+#include <optional>
+
 #include "scene/matrix4.h"
 #include "scene/scene.h"
 
@@ -8,7 +10,7 @@ namespace qv {
 // The inverse viewing matrix the page starts from: the scene's m_inverseView as the viewport
 // last drew it; when no viewport has drawn yet (command line), the inverse of the view the
 // viewport would compose from the camera pose, with following off.
-Matrix4 ExportInverseView(const Scene& scene);
+Matrix4 ExportInverseView(const Scene& scene, const std::optional<Matrix4>& shownInverseView);
 
 struct ExportCameraPoints {
   CVector eye;

@@ -67,10 +67,11 @@ bool WriteHtmlPage(const std::string& path, std::string_view folderWord, std::st
   return file.Close();
 }
 
-bool WriteWebGLScene(const Scene& scene, const std::string& path, std::string_view title) {
+bool WriteWebGLScene(const Scene& scene, const std::string& path, std::string_view title,
+                     const std::optional<Matrix4>& shownInverseView) {
   ScriptFile file;
   if (!file.Create(path)) return false;
-  const ExportCameraPoints camera = CameraPointsFromInverseView(ExportInverseView(scene));
+  const ExportCameraPoints camera = CameraPointsFromInverseView(ExportInverseView(scene, shownInverseView));
   const std::string className = ModelClassName(title);
   file.Put("document.write('<canvas id=\"Orvakis3D-Canvas\" width=\"")
       .Int(scene.m_canvasWidth)
@@ -110,10 +111,11 @@ bool WriteWebGLScene(const Scene& scene, const std::string& path, std::string_vi
   return file.Close();
 }
 
-bool WriteWebGPUScene(const Scene& scene, const std::string& path, std::string_view title) {
+bool WriteWebGPUScene(const Scene& scene, const std::string& path, std::string_view title,
+                      const std::optional<Matrix4>& shownInverseView) {
   ScriptFile file;
   if (!file.Create(path)) return false;
-  const ExportCameraPoints camera = CameraPointsFromInverseView(ExportInverseView(scene));
+  const ExportCameraPoints camera = CameraPointsFromInverseView(ExportInverseView(scene, shownInverseView));
   const std::string className = ModelClassName(title);
   file.Put("document.write('<canvas id=\"Canvas_")
       .Put(ScriptString(HtmlAttribute(title), '\''))

@@ -140,8 +140,8 @@ WebExportResult ExportWebSite(Scene& scene, UserInteraction& ui, WebExportKind k
   if (!WriteHtmlPage(site.Stage(page), word, title)) return fail(page);
   const std::string sceneScript = word + "/" + title + ".js";
   const std::string stagedScene = site.Stage(sceneScript);
-  if (!(kind == WebExportKind::kWebGPU ? WriteWebGPUScene(scene, stagedScene, title)
-                                       : WriteWebGLScene(scene, stagedScene, title)))
+  if (!(kind == WebExportKind::kWebGPU ? WriteWebGPUScene(scene, stagedScene, title, options.shownInverseView)
+                                       : WriteWebGLScene(scene, stagedScene, title, options.shownInverseView)))
     return fail(sceneScript);
 
   std::string failed;

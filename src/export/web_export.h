@@ -7,6 +7,7 @@
 //   F/T.html, F/css/styles.css, F/K/ (K = "webgl" or "webgpu") holding the seven runtime files,
 //   Model_T.js and T.js.
 // The runtime files come from DoNotTouch/K/ in the program's folder.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ inline constexpr const char* kEmptyTitleMessage =
 struct WebExportOptions {
   // The folder holding DoNotTouch. Empty: the running program's folder.
   std::string programFolder;
+  // The inverse view the viewport last drew with: the page's camera starts there. Without one,
+  // where the scene's camera does.
+  std::optional<Matrix4> shownInverseView;
 };
 
 // What an export did, for callers that report more than the one message box (the command line).

@@ -15,7 +15,7 @@ namespace qv {
 // Not written: faces of other sizes, faces whose material index is outside [0, materialCount),
 // and faces with a vertex index outside the model's vertices. A corner without a corner record
 // (smoothing records not rebuilt since the face changed) takes the face normal.
-// Only the CPU array is built; uploading it is the viewport's job (m_vertexBuffer).
+// Only the CPU array is built; uploading it is the viewport's job.
 void BuildVertexArray(CModel& model, size_t materialCount);
 
 // Number of vertices a face contributes: 3 for a triangle, 6 for a quadrilateral, else 0.

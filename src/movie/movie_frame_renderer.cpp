@@ -51,7 +51,7 @@ MovieFrameRenderer::~MovieFrameRenderer() = default;
 
 void MovieFrameRenderer::Render(int32_t frame, RgbaImage& out) {
   Parts& parts = *m_parts;
-  ShownFrame shown = EditorShownFrame(m_scene);
+  ShownFrame shown = UneditedShownFrame(m_scene);
   shown.frame = frame;
   if (m_transparent) {
     // Twice, over black and over white: the difference is how much background shows through.

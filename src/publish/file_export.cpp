@@ -47,13 +47,7 @@ void WriteDocumentMovie(Scene& scene, const MovieSettings& settings, const std::
 
 MovieExportJob::MovieExportJob(const Scene& scene, const MovieSettings& settings, std::string path,
                                std::function<void(int64_t done)> frameDrawn)
-    : m_scene(scene), m_settings(settings), m_path(std::move(path)), m_frameDrawn(std::move(frameDrawn)) {
-  // The copy draws as the command line's freshly opened document: no selection, no history.
-  m_scene.m_selectedModel = kNoModel;
-  m_scene.m_undoStack.clear();
-  m_scene.m_redoStack.clear();
-  m_scene.m_frameClipboard.clear();
-}
+    : m_scene(scene), m_settings(settings), m_path(std::move(path)), m_frameDrawn(std::move(frameDrawn)) {}
 
 MovieExportJob::~MovieExportJob() {
   Cancel();

@@ -38,6 +38,13 @@ constexpr bool HasOtherThan(Change changes, Change these) {
   return (static_cast<uint32_t>(changes) & ~static_cast<uint32_t>(these)) != 0;
 }
 
+// What undoing or redoing a step tells: anything the document holds may have changed, and the
+// selection and the current frame are where the step began (or ended). Views show the restored
+// state as it is; none of these flags asks them to change it (kModels would go back to frame 0,
+// kHierarchy would let go of the selection).
+constexpr Change kRestored = Change::kUndo | Change::kGeometry | Change::kAppearance | Change::kPoses |
+                             Change::kCurrentFrame | Change::kSelection | Change::kSettings;
+
 // What playing and stepping through the frames changes: views of the document's contents let it
 // pass.
 constexpr Change kFrameSteps = Change::kCurrentFrame | Change::kPlaybackStarted | Change::kPlaybackStopped;

@@ -50,8 +50,7 @@ struct CMaterial {
 
   // Derived, never stored.
   MaterialLighting m_lighting;
-  TextureImage m_image;        // decoded texture, empty when none or not found
-  uint32_t m_textureHandle = 0;  // GPU texture owned by the viewport, 0 = none
+  TextureImage m_image;  // decoded texture, empty when none or not found (the viewport keeps its GPU copy)
 
   CMaterial();
   void Serialize(CArchive& ar);

@@ -65,9 +65,9 @@ struct CModel {
   std::string m_parentName = kNoParentName;
   CVector m_origin;  // pivot of rotation and scale, offset of the children
 
-  // Derived vertex array: grouped by material, see BuildVertexArray.
+  // Derived vertex array: grouped by material, see BuildVertexArray (the viewport keeps its GPU
+  // copy).
   std::vector<MeshVertex> m_meshVertices;
-  uint32_t m_vertexBuffer = 0;  // GPU buffer owned by the viewport, 0 = none
 
   CVector m_boundsMax;
   CVector m_boundsMin;
@@ -83,15 +83,12 @@ struct CModel {
   std::vector<int32_t> m_trianglesPerMaterial;
   std::vector<Track> m_tracks;  // one per animation, one pose per frame
 
-  Matrix4 m_worldMatrix;   // kept by the renderer for picking
-  Matrix4 m_handleMatrix;  // scale-free matrix of the transform handle
 
   // Derived smoothing records, see RebuildSmoothingRecords.
   VertexRecords m_vertexRecords;
   CornerRecords m_cornerRecords;
   // Export's per-animation, per-frame matrices.
   ExportMatrixCache m_exportMatrices;
-  CAnimation m_poseClipboard;
   bool m_hasChild = false;
   bool m_hasNextSibling = false;
 

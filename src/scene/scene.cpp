@@ -23,8 +23,6 @@ void Scene::Reset() {
   m_materials.clear();
   m_models.clear();
   m_hierarchyWalk.clear();
-  m_undoStack.clear();
-  m_redoStack.clear();
   m_currentFrame = 0;
   ResetCamera();
   m_animationNames.assign(1, kDefaultAnimationName);
@@ -36,9 +34,6 @@ void Scene::Reset() {
   m_smoothShading = 1;
   m_nextModelId = 5;
   m_nextMaterialId = 0;
-  m_axisLock = -1;
-  m_followModel = false;
-  m_followTarget = {0, 0, 0};
   m_backgroundColor = kDefaultBackgroundColor;
   m_hermite = true;
 }

@@ -197,8 +197,8 @@ void ControlBarWidget::ShowValues(const CVector& values) {
 }
 
 void ControlBarWidget::Refresh() {
-  const Scene& scene = doc_.scene();
-  const int32_t* flags[] = {&scene.m_axisEnabledX, &scene.m_axisEnabledY, &scene.m_axisEnabledZ};
+  const EditorState& editor = doc_.editor();
+  const int32_t* flags[] = {&editor.m_axisEnabledX, &editor.m_axisEnabledY, &editor.m_axisEnabledZ};
   for (int i = 0; i < 3; ++i) boxes_[i]->setChecked(*flags[i] != 0);
   SetTextKeepingEdits(xyz_[0], model_.xText);
   SetTextKeepingEdits(xyz_[1], model_.yText);

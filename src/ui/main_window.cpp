@@ -64,6 +64,7 @@ class DocumentWatcher : public DocumentView {
  public:
   explicit DocumentWatcher(MainWindow& window) : window_(window) {}
   void OnUpdate(CMotionDoc&, Change) override { window_.RefreshCommandStates(); }
+  void OnHistoryChanged(CMotionDoc&) override { window_.RefreshCommandStates(); }
 
  private:
   MainWindow& window_;
@@ -228,9 +229,29 @@ void MainWindow::RefreshCommandStates() {
     item->setEnabled(IsCommandEnabled(command));
     if (item->isCheckable()) item->setChecked(IsCommandChecked(command));
   }
+  for (const CommandId command : {CommandId::kUndo, CommandId::kRedo}) ShowHistoryLabel(command);
   const QString title = QString::fromUtf8(kApplicationTitle) + QStringLiteral(" - ") +
                         TranslatedMessage(document_->Title());
   if (windowTitle() != title) setWindowTitle(title);
+}
+
+void MainWindow::ShowHistoryLabel(CommandId command) {
+  QAction* item = action(command);
+  if (!item) return;
+  // The texts the item was made with, kept the first time.
+  if (!item->property("plainText").isValid()) {
+    item->setProperty("plainText", item->text());
+    item->setProperty("plainTip", item->toolTip());
+  }
+  QString text = item->property("plainText").toString();
+  QString tip = item->property("plainTip").toString();
+  if (const auto label = HistoryLabelOf(command, *document_)) {
+    const QString step = TranslatedText("Commands", label->stepName);
+    text = TranslatedText("Menus", label->menuFormat).arg(step);
+    tip = TranslatedText("Commands", label->tipFormat).arg(step);
+  }
+  if (item->text() != text) item->setText(text);
+  if (item->toolTip() != tip) item->setToolTip(tip);
 }
 
 void MainWindow::RunCommand(CommandId command) {

@@ -52,7 +52,8 @@ bool CanMakeOpenGl33Context(QString* reason) {
 }
 
 ViewportWidget::ViewportWidget(CMotionDoc& document, QWidget* parent)
-    : QOpenGLWidget(parent), DocumentMouseHost(document), renderer_(document.scene()), mouse_(renderer_, *this) {
+    : QOpenGLWidget(parent), DocumentMouseHost(document), renderer_(document.scene(), &document.editor()),
+      mouse_(document.scene(), document.editor(), renderer_, *this) {
   setMouseTracking(false);
   setFocusPolicy(Qt::ClickFocus);
   setMinimumSize(0, 0);
@@ -104,8 +105,10 @@ void ViewportWidget::resizeGL(int width, int height) {
 void ViewportWidget::paintGL() {
   if (!device_) return;
   const std::optional<double> rate = meter_.Step(MillisecondClock(), m_document.scene().m_fps);
-  PrepareSceneForDrawing(m_document.scene());
+  PrepareSceneForDrawing(m_document.scene(), m_document.editor());
   renderer_.RenderFrame();
+  // The web export starts its camera where the viewport last looked from.
+  m_document.editor().m_shownInverseView = renderer_.m_inverseView;
   emit frameDrawn(rate ? QString::fromStdString(FrameRateText(*rate)) : QString());
 }
 
@@ -118,7 +121,8 @@ void ViewportWidget::OnUpdate(CMotionDoc&, Change changes) {
 void ViewportWidget::RebuildModelBuffers() {
   if (!device_) return;
   makeCurrent();
-  renderer_.RebuildModelBuffers();
+  RebuildVertexArrays(m_document.scene());
+  renderer_.ReleaseModelBuffers();
   doneCurrent();
   update();
 }

@@ -18,6 +18,11 @@ CAnimation& CameraPose(Scene& scene) {
   return scene.m_cameras[0];
 }
 
+const CAnimation& CameraPose(const Scene& scene) {
+  static const CAnimation reset = DefaultCameraPose();
+  return scene.m_cameras.empty() ? reset : scene.m_cameras[0];
+}
+
 void PanCamera(Scene& scene, float dx, float dy) {
   CAnimation& camera = CameraPose(scene);
   camera.m_position.x += dx;
@@ -54,14 +59,15 @@ void NormalizeCameraAngles(Scene& scene) {
   }
 }
 
-bool RunFollowWalk(Scene& scene, const ShownFrame& shown, MatrixStack& stack, const FollowVisitor& atSelected) {
+bool RunFollowWalk(const Scene& scene, const ShownFrame& shown, MatrixStack& stack, const FollowVisitor& atSelected,
+                   CVector* followTarget) {
   stack.Reset();
   const CModel* selected = ShownSelection(scene, shown);
   const int32_t modelCount = static_cast<int32_t>(scene.m_models.size());
   const CVector zoom = CameraPose(scene).m_scale;
   for (const WalkStep& step : scene.m_hierarchyWalk) {
     if (step.model < 0 || step.model >= modelCount) continue;
-    CModel& model = scene.m_models[step.model];
+    const CModel& model = scene.m_models[step.model];
     switch (step.kind) {
       case kWalkStart: stack.LoadIdentity(); break;
       case kWalkEnter:
@@ -77,7 +83,7 @@ bool RunFollowWalk(Scene& scene, const ShownFrame& shown, MatrixStack& stack, co
           // The handle keeps its size on screen: the inverse zoom cancels the camera's.
           stack.PreMultiply(ScalingMatrix(InverseZoom(zoom.x), InverseZoom(zoom.y), InverseZoom(zoom.z)));
           const Matrix4& top = stack.Top();
-          scene.m_followTarget = {top.m[3][0], top.m[3][1], top.m[3][2]};
+          if (followTarget) *followTarget = {top.m[3][0], top.m[3][1], top.m[3][2]};
           if (atSelected) atSelected(stack, model);
           return true;
         }
@@ -91,22 +97,24 @@ bool RunFollowWalk(Scene& scene, const ShownFrame& shown, MatrixStack& stack, co
   return false;
 }
 
-bool ApplyFollowReset(Scene& scene) {
-  if (!scene.m_followModel || scene.m_selectedModel == scene.m_lastFollowedModel) return false;
+bool ApplyFollowReset(Scene& scene, EditorState& editor) {
+  if (!editor.m_followModel || editor.m_selectedModel == editor.m_lastFollowedModel) return false;
   CAnimation& camera = CameraPose(scene);
   camera.m_position.x = 0;
   camera.m_position.y = -100;
-  scene.m_lastFollowedModel = scene.m_selectedModel;
+  editor.m_lastFollowedModel = editor.m_selectedModel;
   return true;
 }
 
-Matrix4 ComposeViewMatrix(Scene& scene, const ShownFrame& shown) {
+Matrix4 ComposeViewMatrix(const Scene& scene, const ShownFrame& shown, CVector* followTarget) {
   const CAnimation& camera = CameraPose(scene);
   CVector target{0, 0, 0};
-  if (scene.m_followModel && ShownSelection(scene, shown)) {
+  if (shown.followModel && ShownSelection(scene, shown)) {
+    CVector ownTarget{0, 0, 0};
+    CVector& kept = followTarget ? *followTarget : ownTarget;
     MatrixStack stack;
-    RunFollowWalk(scene, shown, stack);
-    target = scene.m_followTarget;
+    RunFollowWalk(scene, shown, stack, {}, &kept);
+    target = kept;
   }
   const CVector& r = camera.m_rotation;
   return TranslationMatrix(-target) * ScalingMatrix(camera.m_scale) * RotationZMatrix(r.z * kDegreesToRadians) *

@@ -17,6 +17,8 @@ inline constexpr float kMinimumZoom = 0.01f;
 
 // m_cameras[0], created with the reset pose if a scene has no camera at all.
 CAnimation& CameraPose(Scene& scene);
+// m_cameras[0], or the reset pose when a scene has no camera.
+const CAnimation& CameraPose(const Scene& scene);
 
 // position += (dx, -dy, 0): screen right and up.
 void PanCamera(Scene& scene, float dx, float dy);
@@ -31,15 +33,16 @@ void NormalizeCameraAngles(Scene& scene);
 // front of (no model counts too) puts the camera at x = 0, y = -100 and becomes that selection.
 // Runs before the views are notified of a change, never while drawing. Returns whether it moved
 // the camera.
-bool ApplyFollowReset(Scene& scene);
+bool ApplyFollowReset(Scene& scene, EditorState& editor);
 
 // The view matrix for the camera pose and the follow state:
 //   T(-target) · S(scale) · Rz · Ry · Rx · T(position)
-// Following runs the follow walk that finds the shown selection's pivot (m_followTarget) at the
-// shown frame. The camera pose itself is only read.
-Matrix4 ComposeViewMatrix(Scene& scene, const ShownFrame& shown);
-// As the editor shows the scene now.
-inline Matrix4 ComposeViewMatrix(Scene& scene) { return ComposeViewMatrix(scene, EditorShownFrame(scene)); }
+// Following (shown.followModel) runs the follow walk that finds the shown selection's pivot at
+// the shown frame and keeps it in `followTarget` (a view's own; when the walk does not reach the
+// selection, a hidden model, the target it kept stays). The camera pose itself is only read.
+Matrix4 ComposeViewMatrix(const Scene& scene, const ShownFrame& shown, CVector* followTarget = nullptr);
+// The scene at its current frame with nothing selected.
+inline Matrix4 ComposeViewMatrix(const Scene& scene) { return ComposeViewMatrix(scene, UneditedShownFrame(scene)); }
 
 // Right-handed perspective of the scene's field of view (degrees) for a viewport of that size,
 // near 100, far 10000, depth 0..1.
@@ -47,10 +50,12 @@ Matrix4 ProjectionMatrix(float fieldOfView, float viewportWidth, float viewportH
 
 // The follow walk over m_hierarchyWalk with scale-free matrices, the models posed at the shown
 // frame. At the leave step of the shown selection, when it is visible, the top becomes T(pivot + position) · ancestors ·
-// S(1 / camera scale); its fourth row goes to m_followTarget, `atSelected` (if any) runs with
-// the stack and the model, and the walk ends. Returns whether the selected model was reached.
-using FollowVisitor = std::function<void(MatrixStack& stack, CModel& model)>;
-bool RunFollowWalk(Scene& scene, const ShownFrame& shown, MatrixStack& stack, const FollowVisitor& atSelected = {});
+// S(1 / camera scale); its fourth row goes to `followTarget` (when given), `atSelected` (if
+// any) runs with the stack and the model, and the walk ends. Returns whether the selected model
+// was reached.
+using FollowVisitor = std::function<void(MatrixStack& stack, const CModel& model)>;
+bool RunFollowWalk(const Scene& scene, const ShownFrame& shown, MatrixStack& stack, const FollowVisitor& atSelected = {},
+                   CVector* followTarget = nullptr);
 
 // The six fixed views of the main frame's camera commands. They keep the other position
 // components and the scale.

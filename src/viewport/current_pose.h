@@ -16,7 +16,11 @@ inline CAnimation* PoseAt(CModel& model, int32_t animation, int32_t frame) {
   return &track[frame];
 }
 
-inline const CAnimation& PoseOrIdentity(CModel& model, int32_t animation, int32_t frame) {
+inline const CAnimation* PoseAt(const CModel& model, int32_t animation, int32_t frame) {
+  return PoseAt(const_cast<CModel&>(model), animation, frame);
+}
+
+inline const CAnimation& PoseOrIdentity(const CModel& model, int32_t animation, int32_t frame) {
   static const CAnimation identity;
   const CAnimation* pose = PoseAt(model, animation, frame);
   return pose ? *pose : identity;

@@ -1,6 +1,7 @@
 #include "viewport/headless_render.h"
 
 #include "geometry/model_geometry.h"
+#include "geometry/vertex_array.h"
 #include "platform/egl_context.h"
 #include "platform/text_codec.h"
 #include "scene/hierarchy_walk.h"
@@ -19,6 +20,10 @@ void PrepareSceneForDrawing(Scene& scene, const ShownFrame& shown) {
   if (CModel* selected = ShownSelection(scene, shown)) BuildBoxOutline(*selected);
 }
 
+void RebuildVertexArrays(Scene& scene) {
+  for (CModel& model : scene.m_models) BuildVertexArray(model, scene.m_materials.size());
+}
+
 std::optional<RgbaImage> RenderSceneImage(Scene& scene, const FrameImageOptions& options, std::string* error) {
   if (options.width < 1 || options.height < 1) {
     if (error) *error = "the image size must be positive";
@@ -30,7 +35,7 @@ std::optional<RgbaImage> RenderSceneImage(Scene& scene, const FrameImageOptions&
       GlDevice::Create(GlDevice::Target::kOffscreen, options.width, options.height, error);
   if (!device) return std::nullopt;
 
-  ShownFrame shown = EditorShownFrame(scene);
+  ShownFrame shown = UneditedShownFrame(scene);
   if (options.frame) shown.frame = *options.frame;
   if (options.selectedModel) shown.selectedModel = *options.selectedModel;
   if (options.transformMode) shown.transformMode = *options.transformMode;

@@ -38,8 +38,8 @@ Ray ScreenRay(const SceneRenderer& renderer, int x, int y, const Matrix4& world)
   return ray;
 }
 
-int PickHandle(const SceneRenderer& renderer, int x, int y) {
-  const int mode = renderer.DrawnScene().m_transformMode;
+int PickHandle(const SceneRenderer& renderer, int32_t transformMode, int x, int y) {
+  const int mode = transformMode;
   const Ray handleRay = ScreenRay(renderer, x, y, renderer.m_gizmoMatrix);
   if (mode == 0) {
     for (int axis = 0; axis < 3; ++axis)
@@ -64,8 +64,9 @@ int PickHandle(const SceneRenderer& renderer, int x, int y) {
   return -1;
 }
 
-std::optional<float> PickModel(const SceneRenderer& renderer, const CModel& model, int x, int y) {
-  const Ray ray = ScreenRay(renderer, x, y, model.m_worldMatrix);
+std::optional<float> PickModel(const SceneRenderer& renderer, const CModel& model, const Matrix4& world, int x,
+                               int y) {
+  const Ray ray = ScreenRay(renderer, x, y, world);
   const int32_t vertexCount = static_cast<int32_t>(model.m_vertices.size());
   auto vertex = [&](int32_t i) -> const CVector* {
     return (i >= 0 && i < vertexCount) ? &model.m_vertices[i] : nullptr;
@@ -89,27 +90,26 @@ std::optional<float> PickModel(const SceneRenderer& renderer, const CModel& mode
   return std::nullopt;
 }
 
-bool PickAt(SceneRenderer& renderer, int x, int y) {
-  Scene& scene = renderer.DrawnScene();
-  if (scene.HasValidSelection()) {
-    scene.m_axisLock = PickHandle(renderer, x, y);
-    if (scene.m_axisLock >= 0) return true;
+bool PickAt(Scene& scene, EditorState& editor, const SceneRenderer& renderer, int x, int y) {
+  if (editor.HasValidSelection(scene)) {
+    editor.m_axisLock = PickHandle(renderer, editor.m_transformMode, x, y);
+    if (editor.m_axisLock >= 0) return true;
   }
   int32_t best = -1;
   float bestDistance = 0;
   for (size_t i = 0; i < scene.m_models.size(); ++i) {
     const CModel& model = scene.m_models[i];
     if (!model.m_visible) continue;
-    const auto hit = PickModel(renderer, model, x, y);
+    const auto hit = PickModel(renderer, model, renderer.WorldMatrixOf(i), x, y);
     if (hit && (best < 0 || *hit < bestDistance)) {
       best = static_cast<int32_t>(i);
       bestDistance = *hit;
     }
   }
   if (best < 0) return false;
-  scene.m_selectedModel = best;
+  editor.m_selectedModel = best;
   BuildBoxOutline(scene.m_models[best]);
-  scene.m_axisLock = 3;
+  editor.m_axisLock = 3;
   return true;
 }
 

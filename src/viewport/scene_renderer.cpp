@@ -68,91 +68,117 @@ void SceneRenderer::ReleaseDevice() {
   m_device = nullptr;
 }
 
-void SceneRenderer::ReleaseModelBuffer(CModel& model) {
-  auto it = m_modelBuffers.find(model.m_vertexBuffer);
-  if (it != m_modelBuffers.end() && it->second.model == &model) {
-    if (m_device) m_device->ReleaseVertexBuffer(it->first);
-    m_modelBuffers.erase(it);
-  }
-  model.m_vertexBuffer = 0;
+void SceneRenderer::ReleaseModelBuffer(const CModel& model) {
+  auto it = m_modelBuffers.find(&model);
+  if (it == m_modelBuffers.end()) return;
+  if (m_device) m_device->ReleaseVertexBuffer(it->second.buffer);
+  m_modelBuffers.erase(it);
 }
 
-void SceneRenderer::ReleaseMaterialTexture(CMaterial& material) {
-  auto it = m_textures.find(material.m_textureHandle);
-  if (it != m_textures.end() && it->second.material == &material) {
-    if (m_device) m_device->ReleaseTexture(it->first);
-    m_textures.erase(it);
-  }
-  material.m_textureHandle = 0;
+void SceneRenderer::ReleaseMaterialTexture(const CMaterial& material) {
+  auto it = m_textures.find(&material);
+  if (it == m_textures.end()) return;
+  if (m_device) m_device->ReleaseTexture(it->second.texture);
+  m_textures.erase(it);
 }
 
 void SceneRenderer::ReleaseDeviceCopies() {
   // Everything made here goes, including buffers of models that no longer exist.
   if (m_device) {
-    for (const auto& entry : m_modelBuffers) m_device->ReleaseVertexBuffer(entry.first);
-    for (const auto& entry : m_textures) m_device->ReleaseTexture(entry.first);
+    for (const auto& entry : m_modelBuffers) m_device->ReleaseVertexBuffer(entry.second.buffer);
+    for (const auto& entry : m_textures) m_device->ReleaseTexture(entry.second.texture);
   }
   m_modelBuffers.clear();
   m_textures.clear();
-  for (CModel& model : m_scene.m_models) model.m_vertexBuffer = 0;
-  for (CMaterial& material : m_scene.m_materials) material.m_textureHandle = 0;
 }
 
-void SceneRenderer::ReleaseSceneResources() {
-  ReleaseDeviceCopies();
-  for (CMaterial& material : m_scene.m_materials) material.m_image = TextureImage{};
-}
-
-void SceneRenderer::RebuildModelBuffers() {
-  for (CModel& model : m_scene.m_models) {
-    ReleaseModelBuffer(model);
-    BuildVertexArray(model, m_scene.m_materials.size());
-    ModelBuffer(model);
+void SceneRenderer::ReleaseCopiesOfGoneObjects() {
+  // The objects are only compared by address here, never read: a key may name an object that
+  // was destroyed or moved.
+  auto inScene = [](const auto* object, const auto& list) {
+    return !list.empty() && object >= list.data() && object < list.data() + list.size();
+  };
+  for (auto it = m_modelBuffers.begin(); it != m_modelBuffers.end();) {
+    if (inScene(it->first, m_scene.m_models)) {
+      ++it;
+      continue;
+    }
+    if (m_device) m_device->ReleaseVertexBuffer(it->second.buffer);
+    it = m_modelBuffers.erase(it);
+  }
+  for (auto it = m_textures.begin(); it != m_textures.end();) {
+    if (inScene(it->first, m_scene.m_materials)) {
+      ++it;
+      continue;
+    }
+    if (m_device) m_device->ReleaseTexture(it->second.texture);
+    it = m_textures.erase(it);
   }
 }
 
-uint32_t SceneRenderer::ModelBuffer(CModel& model) {
+void SceneRenderer::ReleaseSceneResources() { ReleaseDeviceCopies(); }
+
+void SceneRenderer::ReleaseModelBuffers() {
+  if (m_device)
+    for (const auto& entry : m_modelBuffers) m_device->ReleaseVertexBuffer(entry.second.buffer);
+  m_modelBuffers.clear();
+}
+
+const Matrix4& SceneRenderer::WorldMatrixOf(size_t index) const {
+  static const Matrix4 kIdentity;
+  return index < m_worldMatrices.size() ? m_worldMatrices[index] : kIdentity;
+}
+
+uint32_t SceneRenderer::BufferOf(const CModel& model) const {
+  const auto it = m_modelBuffers.find(&model);
+  return it == m_modelBuffers.end() ? 0 : it->second.buffer;
+}
+
+uint32_t SceneRenderer::TextureOf(const CMaterial& material) const {
+  const auto it = m_textures.find(&material);
+  return it == m_textures.end() ? 0 : it->second.texture;
+}
+
+ShownFrame SceneRenderer::EditorShown() const {
+  static const EditorState kNoEditor;
+  return EditorShownFrame(m_scene, m_editor ? *m_editor : kNoEditor);
+}
+
+uint32_t SceneRenderer::ModelBuffer(const CModel& model) {
   if (!m_device) return 0;
   const void* data = model.m_meshVertices.data();
   const size_t count = model.m_meshVertices.size();
-  auto it = m_modelBuffers.find(model.m_vertexBuffer);
+  auto it = m_modelBuffers.find(&model);
   if (it != m_modelBuffers.end()) {
-    const BufferOwner& owner = it->second;
-    if (owner.model == &model && owner.data == data && owner.vertexCount == count) return it->first;
-    // Made for another model object (this one is a copy, or the model list moved) or for an
-    // older array: a live owner elsewhere makes its own again when it is drawn.
-    m_device->ReleaseVertexBuffer(it->first);
+    const ModelCopy& copy = it->second;
+    if (copy.data == data && copy.vertexCount == count) return copy.buffer;
+    // Made from an older array: made again.
+    m_device->ReleaseVertexBuffer(copy.buffer);
     m_modelBuffers.erase(it);
   }
-  model.m_vertexBuffer = 0;
   if (count == 0) return 0;
   const uint32_t buffer = m_device->CreateVertexBuffer(VertexLayout::kModel, data, static_cast<uint32_t>(count));
   if (!buffer) return 0;
-  m_modelBuffers[buffer] = {&model, data, count};
-  model.m_vertexBuffer = buffer;
+  m_modelBuffers[&model] = {buffer, data, count};
   return buffer;
 }
 
-uint32_t SceneRenderer::MaterialTexture(CMaterial& material) {
+uint32_t SceneRenderer::MaterialTexture(const CMaterial& material) {
   if (!m_device) return 0;
   const TextureImage& image = material.m_image;
-  auto it = m_textures.find(material.m_textureHandle);
+  auto it = m_textures.find(&material);
   if (it != m_textures.end()) {
-    const TextureOwner& owner = it->second;
-    if (owner.material == &material && owner.data == image.data() && owner.width == image.width &&
-        owner.height == image.height)
-      return it->first;
-    m_device->ReleaseTexture(it->first);
+    const TextureCopy& copy = it->second;
+    if (copy.data == image.data() && copy.width == image.width && copy.height == image.height) return copy.texture;
+    m_device->ReleaseTexture(copy.texture);
     m_textures.erase(it);
   }
-  material.m_textureHandle = 0;
   if (image.empty() || image.width <= 0 || image.height <= 0 ||
       image.size() < static_cast<size_t>(image.width) * image.height)
     return 0;
   const uint32_t texture = m_device->CreateTexture(image.width, image.height, image.data());
   if (!texture) return 0;
-  m_textures[texture] = {&material, image.data(), image.width, image.height};
-  material.m_textureHandle = texture;
+  m_textures[&material] = {texture, image.data(), image.width, image.height};
   return texture;
 }
 
@@ -188,20 +214,17 @@ void SceneRenderer::RenderFrame(const ShownFrame& shown) {
   d.BeginScene();
   SetFrameStates();
 
-  m_view = ComposeViewMatrix(m_scene, shown);
+  m_view = ComposeViewMatrix(m_scene, shown, &m_followTarget);
   d.SetTransform(TransformSlot::kView, m_view);
   m_projection = ProjectionMatrix(m_scene.m_fieldOfView, m_viewportWidth, m_viewportHeight);
   d.SetTransform(TransformSlot::kProjection, m_projection);
   m_inverseView = vmath::InverseOrIdentity(m_view);
-  m_scene.m_inverseView = m_inverseView;
-  m_scene.m_inverseViewValid = true;
 
   // The light shines from the camera's side of the scene: the negated camera position, in world
   // space.
   const CVector& eye = CameraPose(m_scene).m_position;
   m_lightDirection = TransformDirection(-eye, m_inverseView);
   m_light.direction = vmath::Normalize(m_lightDirection);
-  m_scene.m_lightDirection = m_lightDirection;
   d.SetLight(m_light);
   d.LightEnable(true);
 
@@ -215,7 +238,7 @@ void SceneRenderer::RenderFrame(const ShownFrame& shown) {
     DrawGrid();
     d.Clear(false, 0, true, 1.0f);  // the handle is never hidden by the models
     RunFollowWalk(m_scene, shown, m_matrixStack,
-                  [&](MatrixStack& stack, CModel& model) { DrawHandle(stack, model, shown); });
+                  [&](MatrixStack& stack, const CModel& model) { DrawHandle(stack, model, shown); });
   } else {
     // The grid's states stay set for the next frame (the local viewer above all, which decides
     // where highlights fall): without guides the frames are lit as the viewport lights them.
@@ -223,6 +246,7 @@ void SceneRenderer::RenderFrame(const ShownFrame& shown) {
   }
 
   d.EndScene();
+  ReleaseCopiesOfGoneObjects();
   if (!d.Present()) d.Reset(m_resetWidth, m_resetHeight);  // the next paint tries again
 }
 
@@ -230,9 +254,10 @@ void SceneRenderer::DrawWalk(const ShownFrame& shown) {
   m_matrixStack.Reset();
   const CModel* selected = ShownSelection(m_scene, shown);
   const int32_t modelCount = static_cast<int32_t>(m_scene.m_models.size());
+  m_worldMatrices.assign(m_scene.m_models.size(), Matrix4{});
   for (const WalkStep& step : m_scene.m_hierarchyWalk) {
     if (step.model < 0 || step.model >= modelCount) continue;
-    CModel& model = m_scene.m_models[step.model];
+    const CModel& model = m_scene.m_models[step.model];
     if (step.kind == kWalkStart) {
       m_matrixStack.LoadIdentity();
     } else if (step.kind == kWalkEnter) {
@@ -242,7 +267,7 @@ void SceneRenderer::DrawWalk(const ShownFrame& shown) {
       // A hidden model is skipped, but its children (entered after it) carry its transform.
       if (model.m_visible) {
         if (m_drawGuides && selected && model.m_id == selected->m_id) DrawBoxOutline(model, m_matrixStack.Top());
-        DrawModel(model, m_matrixStack.Top());
+        DrawModel(model, size_t(step.model), m_matrixStack.Top());
       }
       m_matrixStack.Pop();
     } else if (step.kind == kWalkEnd) {
@@ -265,10 +290,10 @@ void SceneRenderer::DrawBoxOutline(const CModel& model, const Matrix4& world) {
   d.SetRenderState(RenderState::kLighting, 1);
 }
 
-void SceneRenderer::DrawModel(CModel& model, const Matrix4& world) {
+void SceneRenderer::DrawModel(const CModel& model, size_t index, const Matrix4& world) {
   RenderDevice& d = *m_device;
   d.SetTransform(TransformSlot::kWorld, world);
-  model.m_worldMatrix = world;  // picking reads it
+  m_worldMatrices[index] = world;  // picking reads it
   d.SetTexture(0);
   const uint32_t buffer = ModelBuffer(model);
   d.SetStreamSource(buffer, kModelVertexStride);
@@ -282,7 +307,7 @@ void SceneRenderer::DrawModel(CModel& model, const Matrix4& world) {
     // Counts from a material list that has since shrunk, or an array that no longer holds
     // them, are not drawn.
     if (i < m_scene.m_materials.size() && start + 3 * triangles <= bufferVertices) {
-      CMaterial& material = m_scene.m_materials[i];
+      const CMaterial& material = m_scene.m_materials[i];
       d.SetMaterial(material.m_lighting);
       d.SetTexture(material.m_texture.empty() ? 0 : MaterialTexture(material));
       d.DrawPrimitive(Primitive::kTriangleList, start, triangles);
@@ -310,7 +335,7 @@ void SceneRenderer::SetGridStates() {
   d.SetTexture(0);
 }
 
-void SceneRenderer::DrawHandle(MatrixStack& stack, CModel& model, const ShownFrame& shown) {
+void SceneRenderer::DrawHandle(MatrixStack& stack, const CModel& model, const ShownFrame& shown) {
   RenderDevice& d = *m_device;
   d.SetTexture(0);
   auto draw = [&](uint32_t buffer, uint32_t triangles, uint32_t lineStart, uint32_t lines) {

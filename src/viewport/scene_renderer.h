@@ -5,14 +5,16 @@
 // selected model. It also keeps what picking needs from the last frame: view, projection and
 // the matrices the handle parts were drawn with.
 //
-// GPU copies of the scene's data are made on demand: a model's vertex array (m_meshVertices)
-// becomes its vertex buffer (m_vertexBuffer) and a material's decoded image (m_image) its
-// texture (m_textureHandle) the first time they are drawn. The renderer remembers which model
-// and which data each handle was made for, so copied or moved models and rebuilt arrays get
-// fresh buffers instead of someone else's. Whoever rebuilds vertex arrays in place without
-// changing their size should call RebuildModelBuffers (or ReleaseModelBuffer).
+// The renderer only reads the scene. Its GPU copies of the scene's data are its own, made on
+// demand: a model's vertex array (m_meshVertices) becomes a vertex buffer and a material's
+// decoded image (m_image) a texture the first time they are drawn. Each copy is remembered with
+// the model or material object and the data it was made from, so copied or moved models and
+// rebuilt arrays get fresh buffers instead of someone else's, and copies of objects that are gone
+// are released after the next frame. Whoever rebuilds vertex arrays in place without changing
+// their size should call RebuildModelBuffers (or ReleaseModelBuffer).
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "scene/interface_text.h"
 #include "scene/scene.h"
@@ -31,7 +33,8 @@ inline constexpr int kGridLineCount = 45;
 
 class SceneRenderer {
  public:
-  explicit SceneRenderer(Scene& scene) : m_scene(scene) {}
+  // Without an editor nothing is selected: no box outline, no handle, no following.
+  explicit SceneRenderer(const Scene& scene, const EditorState* editor = nullptr) : m_scene(scene), m_editor(editor) {}
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
@@ -43,33 +46,39 @@ class SceneRenderer {
   // One frame as shown: its pose, selection, handle and background. Nothing without a device.
   void RenderFrame(const ShownFrame& shown);
   // One frame as the editor shows the scene now.
-  void RenderFrame() { RenderFrame(EditorShownFrame(m_scene)); }
+  void RenderFrame() { RenderFrame(EditorShown()); }
 
   // Ignored unless both are at least 1. Resets the device to the new size and draws a frame;
   // false when the reset failed (show kResizeFailedMessage; the next size change tries again).
   bool ResizeViewport(int width, int height, const ShownFrame& shown);
-  bool ResizeViewport(int width, int height) { return ResizeViewport(width, height, EditorShownFrame(m_scene)); }
+  bool ResizeViewport(int width, int height) { return ResizeViewport(width, height, EditorShown()); }
 
   // Releases the fixed buffers and every buffer and texture made on the device (the scene's
   // decoded images stay), and forgets the device.
   void ReleaseDevice();
-  // Releases every model's vertex buffer and every material's texture and decoded image.
+  // Releases every model's vertex buffer and every material's texture.
   void ReleaseSceneResources();
-  // Rebuilds every model's vertex array from its faces and gives it a new vertex buffer.
-  void RebuildModelBuffers();
+  // Forgets every model's vertex buffer (made again when drawn): after vertex arrays were
+  // rebuilt in place.
+  void ReleaseModelBuffers();
   // Forgets one model's vertex buffer (made again when it is next drawn).
-  void ReleaseModelBuffer(CModel& model);
+  void ReleaseModelBuffer(const CModel& model);
   // Forgets one material's texture (made again from m_image when it is next drawn).
-  void ReleaseMaterialTexture(CMaterial& material);
+  void ReleaseMaterialTexture(const CMaterial& material);
 
-  Scene& DrawnScene() { return m_scene; }
   const Scene& DrawnScene() const { return m_scene; }
+  // The world matrix model `index` was last drawn with (picking casts its rays through it), or
+  // the identity for a model not drawn.
+  const Matrix4& WorldMatrixOf(size_t index) const;
+  // The vertex buffer (texture) made for a model (material), 0 when there is none yet.
+  uint32_t BufferOf(const CModel& model) const;
+  uint32_t TextureOf(const CMaterial& material) const;
 
   // Grid, axes, the selected model's box outline and its handle. Off, only the models are drawn
   // (pictures to compare with other renderers).
   bool m_drawGuides = true;
 
-  // State of the last frame, read by picking and by the web export (scene.m_inverseView).
+  // State of the last frame, read by picking and by the web export (m_inverseView).
   RenderDevice* m_device = nullptr;
   float m_viewportWidth = 0;
   float m_viewportHeight = 0;
@@ -78,6 +87,7 @@ class SceneRenderer {
   Matrix4 m_inverseView;
   Matrix4 m_projection;
   CVector m_lightDirection;
+  CVector m_followTarget;  // the followed selection's pivot, kept while it is hidden
   MatrixStack m_matrixStack;
 
   uint32_t m_gridBuffer = 0;
@@ -102,28 +112,33 @@ class SceneRenderer {
   void SetFrameStates();
   void DrawWalk(const ShownFrame& shown);
   void DrawBoxOutline(const CModel& model, const Matrix4& world);
-  void DrawModel(CModel& model, const Matrix4& world);
+  void DrawModel(const CModel& model, size_t index, const Matrix4& world);
   void DrawGrid();
   void SetGridStates();  // the states the grid is drawn with, which the next frame inherits
-  void DrawHandle(MatrixStack& stack, CModel& model, const ShownFrame& shown);
-  uint32_t ModelBuffer(CModel& model);
-  uint32_t MaterialTexture(CMaterial& material);
+  void DrawHandle(MatrixStack& stack, const CModel& model, const ShownFrame& shown);
+  uint32_t ModelBuffer(const CModel& model);
+  uint32_t MaterialTexture(const CMaterial& material);
+  // Releases the copies of models and materials that are no longer in the scene.
+  void ReleaseCopiesOfGoneObjects();
+  ShownFrame EditorShown() const;
 
-  Scene& m_scene;
+  const Scene& m_scene;
+  const EditorState* m_editor;
 
-  // What each handle made here belongs to.
-  struct BufferOwner {
-    const CModel* model;
+  // Each copy made here, by the object it was made for, with the data it was made from.
+  struct ModelCopy {
+    uint32_t buffer;
     const void* data;
     size_t vertexCount;
   };
-  struct TextureOwner {
-    const CMaterial* material;
+  struct TextureCopy {
+    uint32_t texture;
     const void* data;
     int width, height;
   };
-  std::unordered_map<uint32_t, BufferOwner> m_modelBuffers;
-  std::unordered_map<uint32_t, TextureOwner> m_textures;
+  std::unordered_map<const CModel*, ModelCopy> m_modelBuffers;
+  std::unordered_map<const CMaterial*, TextureCopy> m_textures;
+  std::vector<Matrix4> m_worldMatrices;  // by model index, of the last frame
 };
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "viewport/viewport_mouse.h"
 
-#include "animation/undo.h"
 #include "animation/pose_steps.h"
 #include "scene/changes.h"
 #include "viewport/camera.h"
@@ -9,10 +8,10 @@
 
 namespace qv {
 
-CVector ShownValue(Scene& scene, ShownKind kind) {
+CVector ShownValue(Scene& scene, const EditorState& editor, ShownKind kind) {
   const CAnimation* pose = nullptr;
-  if (CModel* model = scene.SelectedModel()) pose = CurrentPoseOf(scene, *model);
-  if (!scene.HasValidSelection()) pose = &CameraPose(scene);
+  if (CModel* model = editor.SelectedModel(scene)) pose = CurrentPoseOf(scene, *model);
+  if (!editor.HasValidSelection(scene)) pose = &CameraPose(scene);
   if (!pose) return {0, 0, 0};
   switch (kind) {
     case ShownKind::kPosition: return pose->m_position;
@@ -24,27 +23,27 @@ CVector ShownValue(Scene& scene, ShownKind kind) {
 
 void ViewportMouse::OnButtonDown(MouseButton button, int x, int y) {
   if (!AnyButtonDown()) m_host.CaptureMouse();
-  Scene& scene = m_renderer.DrawnScene();
   switch (button) {
     case MouseButton::kLeft:
       m_leftDown = 1;
       m_lastX = x;
       m_lastY = y;
-      RecordUndoSelected(scene);
       if (m_rightDown) return;
-      if (PickAt(m_renderer, x, y)) {
-        // A pick switches the mouse to manipulating models; the second entry describes the
-        // model that is now selected.
+      if (PickAt(m_scene, m_editor, m_renderer, x, y)) {
+        // A pick switches the mouse to manipulating models.
         m_host.SetMouseMode(kMouseAnimation);
         m_host.NotifyViews(Change::kSelection);
-        RecordUndoSelected(scene);
+      }
+      // However the drag started, what it changes is one step.
+      if (m_host.MouseMode() == kMouseAnimation && !m_inDragStep) {
+        m_inDragStep = true;
+        m_host.BeginDragStep();
       }
       break;
     case MouseButton::kRight:
       m_rightDown = 1;
       m_lastX = x;
       m_lastY = y;
-      RecordUndoSelected(scene);
       break;
     case MouseButton::kMiddle:
       m_middleDown = 1;
@@ -59,6 +58,10 @@ void ViewportMouse::OnButtonUp(MouseButton button, int, int) {
     case MouseButton::kLeft:
       if (!m_rightDown && !m_middleDown) m_host.ReleaseMouse();
       m_leftDown = 0;
+      if (m_inDragStep) {
+        m_inDragStep = false;
+        m_host.EndDragStep();
+      }
       break;
     case MouseButton::kRight:
       if (!m_leftDown && !m_middleDown) m_host.ReleaseMouse();
@@ -72,20 +75,20 @@ void ViewportMouse::OnButtonUp(MouseButton button, int, int) {
 }
 
 void ViewportMouse::OnWheel(int delta) {
-  Scene& scene = m_renderer.DrawnScene();
+  Scene& scene = m_scene;
   ZoomCamera(scene, static_cast<float>(static_cast<int16_t>(delta)) / 500.0f);
-  m_host.ShowValues(ShownValue(scene, ShownKind::kScale));
+  m_host.ShowValues(ShownValue(scene, m_editor, ShownKind::kScale));
   m_host.Redraw();
 }
 
 void ViewportMouse::OnMouseMove(int x, int y, const MouseKeys& keys) {
-  Scene& scene = m_renderer.DrawnScene();
+  Scene& scene = m_scene;
   m_dx = static_cast<float>(x - m_lastX);
   m_dy = static_cast<float>(y - m_lastY);
   const int32_t mouseMode = m_host.MouseMode();
   if (keys.left && keys.right) {
     ZoomCamera(scene, (m_dx - m_dy) / 200.0f);
-    m_host.ShowValues(ShownValue(scene, ShownKind::kPosition));
+    m_host.ShowValues(ShownValue(scene, m_editor, ShownKind::kPosition));
     m_host.Redraw();
   } else if (keys.control && keys.right) {
     m_dx = OrbitCamera(scene, m_dx, m_dy);
@@ -93,11 +96,11 @@ void ViewportMouse::OnMouseMove(int x, int y, const MouseKeys& keys) {
     m_host.Redraw();
   } else if ((keys.control && keys.left) || keys.middle) {
     PanCamera(scene, m_dx, m_dy);
-    m_host.ShowValues(ShownValue(scene, ShownKind::kPosition));
+    m_host.ShowValues(ShownValue(scene, m_editor, ShownKind::kPosition));
     m_host.Redraw();
   } else if (mouseMode == kMouseCamera && keys.left) {
     PanCamera(scene, m_dx, m_dy);
-    m_host.ShowValues(ShownValue(scene, ShownKind::kPosition));
+    m_host.ShowValues(ShownValue(scene, m_editor, ShownKind::kPosition));
     m_host.Redraw();
   } else if (mouseMode == kMouseAnimation && keys.left) {
     Manipulate(scene);
@@ -119,8 +122,8 @@ void ViewportMouse::OnMouseMove(int x, int y, const MouseKeys& keys) {
 // camera without a selection), for the grabbed handle part and the enabled axes.
 void ViewportMouse::Manipulate(Scene& scene) {
   const float dx = m_dx, dy = m_dy;
-  const int mode = scene.m_transformMode;
-  const int part = scene.m_axisLock;
+  const int mode = m_editor.m_transformMode;
+  const int part = m_editor.m_axisLock;
   CVector delta{0, 0, 0};
   if (mode == 0) {
     if (part == 0) delta.x = dx - dy;
@@ -143,12 +146,12 @@ void ViewportMouse::Manipulate(Scene& scene) {
     if (part == 2) delta.z = step;
     if (part == 3) delta = {step, step, step};
   }
-  if (!scene.m_axisEnabledX) delta.x = 0;
-  if (!scene.m_axisEnabledY) delta.y = 0;
-  if (!scene.m_axisEnabledZ) delta.z = 0;
+  if (!m_editor.m_axisEnabledX) delta.x = 0;
+  if (!m_editor.m_axisEnabledY) delta.y = 0;
+  if (!m_editor.m_axisEnabledZ) delta.z = 0;
 
   CAnimation* pose = nullptr;
-  if (CModel* model = scene.SelectedModel()) {
+  if (CModel* model = m_editor.SelectedModel(scene)) {
     pose = CurrentPoseOf(scene, *model);
     if (!pose) return;  // no pose at this frame: nothing to change
   }

@@ -36,16 +36,21 @@ class ViewportHost {
   // Tells every view of the document what changed.
   virtual void NotifyViews(Change changes) { (void)changes; }
   virtual void SetModified() {}
+  // A drag that changes poses begins and ends: whatever it changes is one step of the history.
+  virtual void BeginDragStep() {}
+  virtual void EndDragStep() {}
 };
 
 // What the control bar shows for the selected model's pose, or for the camera without a
 // selection.
 enum class ShownKind { kPosition, kRotation, kScale };
-CVector ShownValue(Scene& scene, ShownKind kind);
+CVector ShownValue(Scene& scene, const EditorState& editor, ShownKind kind);
 
 class ViewportMouse {
  public:
-  ViewportMouse(SceneRenderer& renderer, ViewportHost& host) : m_renderer(renderer), m_host(host) {}
+  // Picks through what `renderer` last drew of `scene`; edits the scene and the editor's state.
+  ViewportMouse(Scene& scene, EditorState& editor, const SceneRenderer& renderer, ViewportHost& host)
+      : m_scene(scene), m_editor(editor), m_renderer(renderer), m_host(host) {}
 
   void OnButtonDown(MouseButton button, int x, int y);
   void OnButtonUp(MouseButton button, int x, int y);
@@ -65,7 +70,10 @@ class ViewportMouse {
   void Manipulate(Scene& scene);
   bool AnyButtonDown() const { return m_leftDown || m_middleDown || m_rightDown; }
 
-  SceneRenderer& m_renderer;
+  Scene& m_scene;
+  EditorState& m_editor;
+  const SceneRenderer& m_renderer;
+  bool m_inDragStep = false;
   ViewportHost& m_host;
 };
 

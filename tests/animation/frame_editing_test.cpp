@@ -19,16 +19,15 @@ class FrameEditingTest : public ::testing::Test {
     }
   }
   Scene scene;
+  EditorState editor;
 };
 
 TEST_F(FrameEditingTest, InsertMovesPosesWithTheirKeys) {
   scene.m_currentFrame = 25;
-  scene.m_undoStack.push_back({});
   ASSERT_TRUE(InsertFrames(scene, 10, 3));
   EXPECT_EQ(scene.m_lastFrame, 63);
   EXPECT_EQ(scene.m_previousLastFrame, 63);
   EXPECT_EQ(scene.m_currentFrame, 0);
-  EXPECT_TRUE(scene.m_undoStack.empty());
   const Track& track = CurrentTrack(scene, 0);
   ASSERT_EQ(track.size(), 64u);
   EXPECT_EQ(CurrentTrack(scene, 1).size(), 64u);
@@ -94,13 +93,13 @@ TEST_F(FrameEditingTest, LastFrameChangesFitEveryTrack) {
 }
 
 TEST_F(FrameEditingTest, AllFramesClipboard) {
-  EXPECT_FALSE(CopyAllFrames(scene));
-  scene.m_selectedModel = 0;
-  ASSERT_TRUE(CopyAllFrames(scene));
-  scene.m_frameClipboard.resize(100, scene.m_frameClipboard.back());
-  scene.m_selectedModel = 1;
+  EXPECT_FALSE(CopyAllFrames(scene, editor));
+  editor.m_selectedModel = 0;
+  ASSERT_TRUE(CopyAllFrames(scene, editor));
+  editor.m_frameClipboard.resize(100, editor.m_frameClipboard.back());
+  editor.m_selectedModel = 1;
   scene.m_currentFrame = 7;
-  ASSERT_TRUE(PasteAllFrames(scene));
+  ASSERT_TRUE(PasteAllFrames(scene, editor));
   EXPECT_EQ(CurrentTrack(scene, 1), CurrentTrack(scene, 0));  // 61 poses, the rest ignored
   EXPECT_EQ(scene.m_currentFrame, 7);
 }

@@ -54,7 +54,7 @@ class MaterialSessionTest : public QObject {
     auto* tree = window.findChild<qv::ui::ModelTreePane*>();
     qv::Scene& scene = window.document().scene();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(0)->child(0)).center());
-    QCOMPARE(scene.m_selectedModel, 0);
+    QCOMPARE(window.document().editor().m_selectedModel, 0);
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_M, Qt::AltModifier);
     QCOMPARE(scene.m_models[0].m_visible, 0);

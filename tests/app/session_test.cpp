@@ -76,7 +76,7 @@ class SessionTest : public QObject {
     // Click the model: it is selected and the mouse works on it.
     const QPoint onLogo = NearestChangedPixel(empty, withLogo, logo);
     ClickViewport(window, onLogo);
-    QCOMPARE(scene.m_selectedModel, 0);
+    QCOMPARE(window.document().editor().m_selectedModel, 0);
     QCOMPARE(window.document().m_mouseMode, qv::kMouseAnimation);
 
     // Drag the move handle to the right.
@@ -91,7 +91,7 @@ class SessionTest : public QObject {
     TypeIntoField(window.controlBar()->currentFrameField(), "30");
     QCOMPARE(scene.m_currentFrame, 30);
     ClickToolbarButton(window, CommandId::kRotateMode);
-    QCOMPARE(scene.m_transformMode, qv::kTransformRotate);
+    QCOMPARE(window.document().editor().m_transformMode, qv::kTransformRotate);
     QVERIFY(WaitForViewportFrame(window));
     DragViewport(window, HandleCentreOnScreen(window), QPoint(0, 40));
     const qv::CVector turned = scene.m_models[0].m_tracks[0][30].m_rotation;

@@ -62,7 +62,7 @@ bool MakeDocument(qv::ui::MainWindow& window, const QString& path) {
   qv::Scene& scene = document.scene();
   if (!document.SetLastFrame(kLastFrame)) return false;
   for (int i = 0; i < kModels; ++i) {
-    scene.m_selectedModel = i;
+    document.editor().m_selectedModel = i;
     scene.m_currentFrame = 0;
     scene.m_models[i].m_tracks[0][0].m_position = {float(i % 5) * 150.0f - 300.0f, float(i / 5) * 100.0f - 150.0f, 0};
     document.OnAddKey(false);
@@ -132,7 +132,7 @@ class SoakTest : public QObject {
       // Edit: drag one model at frame 30 and key it.
       TypeIntoField(window.controlBar()->currentFrameField(), "30");
       window.document().OnMouseMode(qv::kMouseAnimation);
-      scene.m_selectedModel = cycle % kModels;
+      window.document().editor().m_selectedModel = cycle % kModels;
       window.document().UpdateAllViews(qv::Change::kSelection);
       QVERIFY(WaitForViewportFrame(window));
       DragViewport(window, HandleCentreOnScreen(window), QPoint(cycle % 2 ? 15 : -15, 0));

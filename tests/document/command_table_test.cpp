@@ -130,8 +130,13 @@ TEST(CommandRules, EnabledAndCheckedFollowTheDocumentsState) {
     bool enabled, checked;
   };
   const auto none = [](Scene&, CMotionDoc&, FrameState&) {};
-  const auto select = [](Scene& s, CMotionDoc&, FrameState&) { s.m_selectedModel = 1; };
-  const auto selectPastTheEnd = [](Scene& s, CMotionDoc&, FrameState&) { s.m_selectedModel = 2; };
+  const auto select = [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_selectedModel = 1; };
+  const auto selectPastTheEnd = [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_selectedModel = 2; };
+  const auto makeStep = [](Scene& s, CMotionDoc& d, FrameState&) { d.RunStep("fps", [&] { s.m_fps = 12; }); };
+  const auto undoStep = [=](Scene& s, CMotionDoc& d, FrameState& f) {
+    makeStep(s, d, f);
+    d.OnUndo();
+  };
   const Row rows[] = {
       {"no selection", none, kAddKeySelected, false, false},
       {"no selection", none, kAddKeyAll, false, false},
@@ -149,9 +154,11 @@ TEST(CommandRules, EnabledAndCheckedFollowTheDocumentsState) {
       {"a model selected", select, kPasteAllFrames, true, false},
       {"empty history", none, kUndo, false, false},
       {"empty history", none, kRedo, false, false},
-      {"an undo entry", [](Scene& s, CMotionDoc&, FrameState&) { s.m_undoStack.emplace_back(); }, kUndo, true, false},
-      {"an undo entry", [](Scene& s, CMotionDoc&, FrameState&) { s.m_undoStack.emplace_back(); }, kRedo, false, false},
-      {"a redo entry", [](Scene& s, CMotionDoc&, FrameState&) { s.m_redoStack.emplace_back(); }, kRedo, true, false},
+      {"a step", makeStep, kUndo, true, false},
+      {"a step", makeStep, kRedo, false, false},
+      {"a step undone", undoStep, kRedo, true, false},
+      {"a step undone", undoStep, kUndo, false, false},
+      {"a change that is no step", [](Scene& s, CMotionDoc&, FrameState&) { s.m_fps = 12; }, kUndo, false, false},
       {"animation 0", none, kCopyCurrentPose, true, false},
       {"animation 0", none, kPasteCurrentPose, true, false},
       {"no animation", [](Scene& s, CMotionDoc&, FrameState&) { s.m_currentAnimation = -1; }, kCopyCurrentPose, false,
@@ -161,13 +168,13 @@ TEST(CommandRules, EnabledAndCheckedFollowTheDocumentsState) {
        kPasteCurrentPose, false, false},
       {"move mode", none, kMoveMode, true, true},
       {"move mode", none, kRotateMode, true, false},
-      {"rotate mode", [](Scene& s, CMotionDoc&, FrameState&) { s.m_transformMode = kTransformRotate; }, kRotateMode,
+      {"rotate mode", [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_transformMode = kTransformRotate; }, kRotateMode,
        true, true},
-      {"scale mode", [](Scene& s, CMotionDoc&, FrameState&) { s.m_transformMode = kTransformScale; }, kScaleMode, true,
+      {"scale mode", [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_transformMode = kTransformScale; }, kScaleMode, true,
        true},
-      {"scale mode", [](Scene& s, CMotionDoc&, FrameState&) { s.m_transformMode = kTransformScale; }, kMoveMode, true,
+      {"scale mode", [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_transformMode = kTransformScale; }, kMoveMode, true,
        false},
-      {"following", [](Scene& s, CMotionDoc&, FrameState&) { s.m_followModel = true; }, kFollowModel, true, true},
+      {"following", [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_followModel = true; }, kFollowModel, true, true},
       {"not following", none, kFollowModel, true, false},
       {"linear", [](Scene& s, CMotionDoc&, FrameState&) { s.m_hermite = false; }, kHermite, true, false},
       {"Hermite", [](Scene& s, CMotionDoc&, FrameState&) { s.m_hermite = true; }, kHermite, true, true},
@@ -214,7 +221,7 @@ TEST_F(CommandRulesTest, ADisabledCommandDoesNotRun) {
   testing::ChangeRecorder views;
   doc_.AddView(&views);
   RecordingHost host;
-  ASSERT_FALSE(scene_.HasValidSelection());
+  ASSERT_FALSE(doc_.editor().HasValidSelection(scene_));
   scene_.m_currentFrame = 12;
   for (CommandId id : {kAddKeySelected, kAddKeyAll, kDeleteKeySelected, kDeleteKeyAll, kKeyFrameDialog, kCopyAllFrames,
                        kPasteAllFrames, kUndo, kRedo, kMouseModel})
@@ -226,7 +233,7 @@ TEST_F(CommandRulesTest, ADisabledCommandDoesNotRun) {
   EXPECT_FALSE(doc_.IsModified());
 
   // Enabled, the same command runs.
-  scene_.m_selectedModel = 0;
+  doc_.editor().m_selectedModel = 0;
   EXPECT_TRUE(RunCommand(kAddKeySelected, doc_, host));
   EXPECT_EQ(scene_.m_models[0].m_tracks[0][12].m_key, 1);
   EXPECT_EQ(views.notices, std::vector<Change>{Change::kPoses});
@@ -259,7 +266,7 @@ TEST_F(CommandRulesTest, CommandsReachTheDocumentOrTheHost) {
     EXPECT_TRUE(RunCommand(c.id, doc_, host)) << int(c.id);
     EXPECT_EQ(host.calls, c.hostCall ? std::vector<std::string>{c.hostCall} : std::vector<std::string>{}) << int(c.id);
   }
-  EXPECT_EQ(scene_.m_transformMode, kTransformRotate);
+  EXPECT_EQ(doc_.editor().m_transformMode, kTransformRotate);
   EXPECT_EQ(doc_.m_mouseMode, MouseMode::kMouseAnimation);
   EXPECT_EQ(scene_.m_currentFrame, scene_.m_lastFrame);
 

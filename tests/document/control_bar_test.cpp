@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "document/command_ids.h"
+#include "document/command_table.h"
 #include "document/control_bar_model.h"
 #include "support/animated_scene.h"
 
@@ -136,7 +137,7 @@ TEST_F(ControlBarTest, XyzFieldsSetThePoseOrOffsetTheCamera) {
   bar_.CommitXYZ();  // no selection, move mode: an offset of the camera
   EXPECT_EQ(scene().m_cameras[0].m_position, camera + CVector(10, 0, 0));
 
-  scene().m_selectedModel = 1;
+  doc_.editor().m_selectedModel = 1;
   scene().m_currentFrame = 4;
   struct Case { TransformMode mode; const char *x, *y, *z; CVector CAnimation::*field; CVector expected; };
   const Case cases[] = {{kTransformMove, "1.5", "-2", "3", &CAnimation::m_position, {1.5f, -2, 3}},
@@ -150,8 +151,10 @@ TEST_F(ControlBarTest, XyzFieldsSetThePoseOrOffsetTheCamera) {
     bar_.CommitXYZ();
     EXPECT_EQ(testing::CurrentTrack(scene(), 1)[4].*c.field, c.expected) << c.mode;
   }
-  EXPECT_EQ(scene().m_undoStack.size(), 3u);
-  EXPECT_FALSE(doc_.IsModified());
+  // Each typed value is a step of its own; the camera's offset was one too.
+  EXPECT_EQ(doc_.history().StateCount(), 5u);
+  EXPECT_EQ(doc_.history().UndoName(), CommandName(CommandId::kScaleMode));
+  EXPECT_TRUE(doc_.IsModified());
 }
 
 // A value no float holds changes nothing, neither the pose nor the camera nor the undo list; the
@@ -160,11 +163,11 @@ TEST_F(ControlBarTest, XyzFieldsRefuseValuesNoFloatHolds) {
   const CVector camera = scene().m_cameras[0].m_position, cameraTurn = scene().m_cameras[0].m_rotation;
   for (int selected : {-1, 1})
     for (TransformMode mode : {kTransformMove, kTransformRotate, kTransformScale}) {
-      scene().m_selectedModel = selected;
+      doc_.editor().m_selectedModel = selected;
       scene().m_currentFrame = 4;
       doc_.OnTransformMode(mode);
       const CAnimation pose = testing::CurrentTrack(scene(), 1)[4];
-      const size_t undo = scene().m_undoStack.size();
+      const size_t steps = doc_.history().StateCount();
       for (const char* text : {"nan", "inf", "-inf", "1e39", "-1e39", "1e400"}) {
         SCOPED_TRACE(std::string(text) + " mode " + std::to_string(mode) + " selected " + std::to_string(selected));
         bar_.xText = "1";
@@ -177,7 +180,7 @@ TEST_F(ControlBarTest, XyzFieldsRefuseValuesNoFloatHolds) {
         EXPECT_EQ(after.m_scale, pose.m_scale);
         EXPECT_EQ(scene().m_cameras[0].m_position, camera);
         EXPECT_EQ(scene().m_cameras[0].m_rotation, cameraTurn);
-        EXPECT_EQ(scene().m_undoStack.size(), undo);
+        EXPECT_EQ(doc_.history().StateCount(), steps);
         EXPECT_NE(bar_.yText, text);
       }
     }
@@ -186,10 +189,10 @@ TEST_F(ControlBarTest, XyzFieldsRefuseValuesNoFloatHolds) {
 TEST_F(ControlBarTest, AxisBoxesKeyTicksAndCameraViews) {
   EXPECT_FALSE(bar_.ToggleAxis(0));
   EXPECT_TRUE(bar_.ToggleAxis(2));
-  EXPECT_EQ(scene().m_axisEnabledX, 0);
-  EXPECT_EQ(scene().m_axisEnabledZ, 1);
+  EXPECT_EQ(doc_.editor().m_axisEnabledX, 0);
+  EXPECT_EQ(doc_.editor().m_axisEnabledZ, 1);
 
-  scene().m_selectedModel = 0;
+  doc_.editor().m_selectedModel = 0;
   scene().m_currentFrame = 12;
   doc_.OnAddKey(false);
   EXPECT_EQ(bar_.keyTicks, (std::vector<int32_t>{0, 12}));

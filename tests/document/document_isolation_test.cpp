@@ -18,10 +18,10 @@ TEST(DocumentIsolation, TwoDocumentsNeverSeeEachOther) {
 
   Scene& sa = a.scene();
   sa.m_fps = 24.0f;
-  sa.m_selectedModel = 1;
-  sa.m_followModel = true;
+  a.editor().m_selectedModel = 1;
+  a.editor().m_followModel = true;
   sa.m_currentFrame = 10;
-  a.OnAddKey(false);              // a key, an interpolation, an undo entry
+  a.RunStep("key", [&] { a.OnAddKey(false); });  // a key, an interpolation, a step of the history
   ASSERT_TRUE(a.SetLastFrame(45));
   a.OnTransformMode(kTransformScale);
   a.OnMouseMode(kMouseAnimation);
@@ -34,12 +34,12 @@ TEST(DocumentIsolation, TwoDocumentsNeverSeeEachOther) {
   EXPECT_EQ(sb.m_lastFrame, 30);
   EXPECT_EQ(sb.m_previousLastFrame, 30);
   EXPECT_EQ(sb.m_models[0].m_tracks[0].size(), 31u);
-  EXPECT_EQ(sb.m_selectedModel, kNoModel);
-  EXPECT_EQ(sb.m_transformMode, 0);
-  EXPECT_FALSE(sb.m_followModel);
-  EXPECT_EQ(sb.m_lastFollowedModel, -1);
+  EXPECT_EQ(b.editor().m_selectedModel, kNoModel);
+  EXPECT_EQ(b.editor().m_transformMode, 0);
+  EXPECT_FALSE(b.editor().m_followModel);
+  EXPECT_EQ(b.editor().m_lastFollowedModel, -1);
   EXPECT_EQ(sb.m_cameras[0], untouched.m_cameras[0]);
-  EXPECT_TRUE(sb.m_undoStack.empty());
+  EXPECT_FALSE(b.history().CanUndo());
   EXPECT_EQ(b.m_mouseMode, 0);
   EXPECT_FALSE(b.m_playing);
   EXPECT_FALSE(b.IsModified());

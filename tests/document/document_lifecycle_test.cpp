@@ -63,10 +63,10 @@ TEST_F(DocumentLifecycleTest, OpenFitsTheFrameRangeAndNotifies) {
   EXPECT_FALSE(scene_.m_hierarchyWalk.empty());
 
   // another extension loads nothing but still resets the frame range and the selection
-  scene_.m_selectedModel = 1;
+  doc_.editor().m_selectedModel = 1;
   std::ofstream(Path("notes.txt")) << "x";
   ASSERT_TRUE(doc_.OnOpenDocument(Path("notes.txt")));
-  EXPECT_EQ(scene_.m_selectedModel, kNoModel);
+  EXPECT_EQ(doc_.editor().m_selectedModel, kNoModel);
   EXPECT_EQ(scene_.m_models.size(), 2u);
 }
 

@@ -2,7 +2,6 @@
 // show/hide.
 #include <gtest/gtest.h>
 
-#include "animation/undo.h"
 #include "document/model_tree.h"
 #include "support/animated_scene.h"
 
@@ -38,10 +37,10 @@ TEST_F(ModelTreeTest, RowsFollowParentLinksAndClicksSelect) {
   EXPECT_FALSE(scene().m_models[3].m_hasNextSibling);
 
   tree_.Click(3);
-  EXPECT_EQ(scene().m_selectedModel, 3);
+  EXPECT_EQ(doc_.editor().m_selectedModel, 3);
   EXPECT_EQ(doc_.m_mouseMode, 2);
   tree_.Click(0);
-  EXPECT_EQ(scene().m_selectedModel, kNoModel);
+  EXPECT_EQ(doc_.editor().m_selectedModel, kNoModel);
   EXPECT_EQ(doc_.m_mouseMode, 0);
 }
 
@@ -53,7 +52,7 @@ TEST_F(ModelTreeTest, TheHighlightFollowsTheScenesSelectionAfterEveryChange) {
                          Change::kFollow,     Change::kPlaybackStarted, Change::kPlaybackStopped};
   for (const Change changes : kept) {
     tree_.Click(3);                // Leaf
-    scene().m_selectedModel = 2;  // then Other, picked elsewhere
+    doc_.editor().m_selectedModel = 2;  // then Other, picked elsewhere
     doc_.UpdateAllViews(changes);
     EXPECT_EQ(tree_.SelectedRow(), tree_.RowOfModel(2)) << static_cast<uint32_t>(changes);
   }
@@ -67,12 +66,10 @@ TEST_F(ModelTreeTest, TheHighlightFollowsTheScenesSelectionAfterEveryChange) {
 
 TEST_F(ModelTreeTest, UndoAndRedoKeepTheHighlight) {
   tree_.Click(4);  // Other
-  ASSERT_EQ(scene().m_selectedModel, 2);
-  RecordUndoSelected(scene());
-  scene().m_models[2].m_tracks[0][0].m_position.x += 5;
-  RecordUndoSelected(scene());
+  ASSERT_EQ(doc_.editor().m_selectedModel, 2);
+  doc_.RunStep("move", [&] { scene().m_models[2].m_tracks[0][0].m_position.x += 5; });
   doc_.OnUndo();
-  EXPECT_EQ(scene().m_selectedModel, 2);
+  EXPECT_EQ(doc_.editor().m_selectedModel, 2);
   EXPECT_EQ(tree_.SelectedRow(), 4);
   doc_.OnRedo();
   EXPECT_EQ(tree_.SelectedRow(), 4);
@@ -94,7 +91,7 @@ TEST_F(ModelTreeTest, DropRules) {
     EXPECT_EQ(scene().m_models[model].m_parentName, c.parentName);
   }
   EXPECT_TRUE(doc_.IsModified());
-  EXPECT_EQ(scene().m_undoStack.size(), 4u);  // two entries per accepted drop
+  EXPECT_EQ(doc_.history().StateCount(), 2u);  // one step: the drop that changed the parent
   // Rebuilt with Child at the top level, Leaf still below it.
   EXPECT_EQ(Labels(), (std::vector<std::string>{"無題", " Parent", " Child", "  Leaf", " Other"}));
 }
@@ -110,7 +107,7 @@ TEST_F(ModelTreeTest, DeletingAParentRelinksByNameAndFreesTheChildren) {
   EXPECT_EQ(scene().m_models[0].m_parentName, "<NULL>");
   EXPECT_EQ(scene().m_models[1].m_parent, 2);  // Other, still under Leaf
   EXPECT_EQ(scene().m_models[2].m_parent, 0);  // Leaf, still under Child
-  EXPECT_EQ(scene().m_selectedModel, kNoModel);
+  EXPECT_EQ(doc_.editor().m_selectedModel, kNoModel);
   EXPECT_TRUE(doc_.IsModified());
 }
 
@@ -131,16 +128,16 @@ TEST_F(ModelTreeTest, HiddenModelsStayHiddenAcrossRebuilds) {
   tree_.Click(tree_.RowOfModel(2));
   tree_.ToggleShown();
   EXPECT_EQ(scene().m_models[2].m_visible, 0);
-  EXPECT_EQ(scene().m_selectedModel, kNoModel);
+  EXPECT_EQ(doc_.editor().m_selectedModel, kNoModel);
   doc_.UpdateAllViews(Change::kUndo);
   const int32_t row = tree_.RowOfModel(2);
   EXPECT_EQ(tree_.Rows()[row].Image(), 4);
   tree_.SetSelectedRow(row);  // the keyboard: the commands follow the row, not the scene
-  EXPECT_EQ(scene().m_selectedModel, kNoModel);
+  EXPECT_EQ(doc_.editor().m_selectedModel, kNoModel);
   tree_.ToggleShown();
   EXPECT_EQ(scene().m_models[2].m_visible, 1);
-  EXPECT_EQ(scene().m_selectedModel, 2);
-  EXPECT_FALSE(doc_.IsModified());
+  EXPECT_EQ(doc_.editor().m_selectedModel, 2);
+  EXPECT_TRUE(doc_.IsModified());  // each a step of the history: the document is not its file
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(MotionDocCommandsTest, KeyCommandsNeedASelectionAndNotifyEveryView) {
                        CommandId::kKeyFrameDialog, CommandId::kCopyAllFrames, CommandId::kPasteAllFrames})
     EXPECT_FALSE(IsCommandEnabled(id, doc_)) << int(id);
   EXPECT_FALSE(IsCommandEnabled(CommandId::kMouseModel, doc_));
-  scene_.m_selectedModel = 1;
+  doc_.editor().m_selectedModel = 1;
   EXPECT_TRUE(IsCommandEnabled(CommandId::kAddKeyAll, doc_));
   scene_.m_currentFrame = 12;
   doc_.OnAddKey(false);
@@ -72,13 +72,13 @@ TEST_F(MotionDocCommandsTest, ClipboardWithoutSelectionAsksForAModel) {
 TEST_F(MotionDocCommandsTest, ModesAndInterpolationToggle) {
   doc_.OnTransformMode(kTransformRotate);
   EXPECT_TRUE(IsCommandChecked(CommandId::kRotateMode, doc_));
-  scene_.m_selectedModel = 0;
+  doc_.editor().m_selectedModel = 0;
   doc_.OnMouseMode(kMouseCamera);
-  EXPECT_EQ(scene_.m_selectedModel, kNoModel);
+  EXPECT_EQ(doc_.editor().m_selectedModel, kNoModel);
   EXPECT_EQ(first_.notices, (std::vector<Change>{Change::kTransformMode, Change::kSelection}));
   doc_.OnToggleHermite();
   EXPECT_FALSE(IsCommandChecked(CommandId::kHermite, doc_));
-  EXPECT_FALSE(doc_.IsModified());  // the mode is stored, but flipping it is not an edit
+  EXPECT_TRUE(doc_.IsModified());  // the mode is stored: flipping it is a step, undone like any
 }
 
 }  // namespace

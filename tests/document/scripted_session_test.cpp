@@ -69,7 +69,7 @@ TEST_F(ScriptedSession, DocumentAloneMatchesTheCommandLine) {
     ASSERT_EQ(tree.Rows().size(), 2u);  // the root and the new model
 
     tree.Click(1);  // the model's row: selected, animation mouse mode
-    ASSERT_EQ(doc.scene().m_selectedModel, 0);
+    ASSERT_EQ(doc.editor().m_selectedModel, 0);
     EXPECT_EQ(doc.m_mouseMode, 2);
     EXPECT_EQ(bar.xText, "0.000000");
 

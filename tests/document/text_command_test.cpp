@@ -1,6 +1,7 @@
 // The create-text command of the document: remembered values, history, change notice and modified flag.
 #include <gtest/gtest.h>
 
+#include "document/command_table.h"
 #include "document/motion_doc.h"
 #include "platform/font_catalog.h"
 #include "support/change_recorder.h"
@@ -10,15 +11,13 @@ namespace {
 
 using testing::ChangeRecorder;
 
-TEST(TextCommand, RemembersValuesClearsTheHistoryAndAlwaysNotifies) {
+TEST(TextCommand, RemembersValuesIsOneStepAndAlwaysNotifies) {
   if (!IsFamilyInstalled("DejaVu Sans")) GTEST_SKIP() << "DejaVu Sans is not installed";
   SilentInteraction ui;
   CMotionDoc doc(ui);
   ChangeRecorder views;
   doc.AddView(&views);
   Scene& scene = doc.scene();
-  scene.m_undoStack.resize(2);
-  scene.m_redoStack.resize(1);
   scene.m_currentFrame = 12;
 
   TextParameters p;
@@ -32,6 +31,7 @@ TEST(TextCommand, RemembersValuesClearsTheHistoryAndAlwaysNotifies) {
   EXPECT_EQ(scene.m_currentFrame, 12);
   EXPECT_FALSE(doc.IsModified());
   EXPECT_EQ(views.notices, (std::vector<Change>{Change::kModels, Change::kModels}));
+  EXPECT_FALSE(doc.history().CanUndo());  // nothing made: no step
 
   p.fontName = "DejaVu Sans";
   p.fontSize = 42.0f;
@@ -51,8 +51,7 @@ TEST(TextCommand, RemembersValuesClearsTheHistoryAndAlwaysNotifies) {
   EXPECT_FALSE(last.kerning);
   EXPECT_EQ(last.tracking, -40);
   EXPECT_TRUE(last.text.empty());  // the text is never remembered
-  EXPECT_TRUE(scene.m_undoStack.empty());
-  EXPECT_TRUE(scene.m_redoStack.empty());
+  EXPECT_EQ(doc.history().UndoName(), CommandName(CommandId::kCreateText));
   EXPECT_EQ(scene.m_currentFrame, 0);
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(views.notices.size(), 3u);

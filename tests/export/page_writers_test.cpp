@@ -17,12 +17,7 @@ using testing::ReadFile;
 using testing::ScratchFolder;
 
 // A camera at (0, 0, 1500) without rotation, as the viewport last drew it.
-Scene SceneWithCameraAt1500() {
-  Scene scene;
-  scene.m_inverseView = TranslationMatrix(0, 0, 1500);
-  scene.m_inverseViewValid = true;
-  return scene;
-}
+const std::optional<Matrix4> kShownAt1500 = TranslationMatrix(0, 0, 1500);
 
 TEST(PageWriters, DefaultStyleSheet) {
   ScratchFolder temp{"qv export"};
@@ -50,7 +45,7 @@ TEST(PageWriters, Page) {
 TEST(PageWriters, WebGLSceneWithEyeAndTarget) {
   ScratchFolder temp{"qv export"};
   const std::string path = temp.Path("logo.js");
-  ASSERT_TRUE(WriteWebGLScene(SceneWithCameraAt1500(), path, "logo"));
+  ASSERT_TRUE(WriteWebGLScene(Scene{}, path, "logo", kShownAt1500));
   EXPECT_EQ(ReadFile(path),
             CrLfLines({
                 "document.write('<canvas id=\"Orvakis3D-Canvas\" width=\"800\" height=\"600\"></canvas>');",
@@ -91,11 +86,11 @@ TEST(PageWriters, WebGLSceneWithEyeAndTarget) {
 TEST(PageWriters, WebGPUSceneWithEyeAndTarget) {
   ScratchFolder temp{"qv export"};
   const std::string path = temp.Path("logo.js");
-  Scene scene = SceneWithCameraAt1500();
+  Scene scene;
   scene.m_canvasWidth = 640;
   scene.m_canvasHeight = 480;
   scene.m_fieldOfView = 25.5f;
-  ASSERT_TRUE(WriteWebGPUScene(scene, path, "logo"));
+  ASSERT_TRUE(WriteWebGPUScene(scene, path, "logo", kShownAt1500));
   EXPECT_EQ(ReadFile(path),
             CrLfLines({
                 "document.write('<canvas id=\"Canvas_logo\" width=\"640\" height=\"480\"></canvas>');",
@@ -127,7 +122,7 @@ TEST(PageWriters, WebGPUSceneWithEyeAndTarget) {
 // only the class name becomes an identifier (a Japanese one stays as it is).
 TEST(PageWriters, TitlesWithSpacesAndJapaneseCharacters) {
   ScratchFolder temp{"qv export"};
-  const Scene scene = SceneWithCameraAt1500();
+  const Scene scene;
   const std::string page = temp.Path("page.html");
   const std::string gl = temp.Path("gl.js");
   const std::string gpu = temp.Path("gpu.js");
@@ -144,12 +139,12 @@ TEST(PageWriters, TitlesWithSpacesAndJapaneseCharacters) {
     EXPECT_NE(html.find("\r\n\t<title>" + t + "</title>\r\n"), std::string::npos);
     EXPECT_NE(html.find("\r\n\t<script src=\"webgpu/" + t + ".js\"></script>\r\n"), std::string::npos);
 
-    ASSERT_TRUE(WriteWebGLScene(scene, gl, t));
+    ASSERT_TRUE(WriteWebGLScene(scene, gl, t, kShownAt1500));
     const std::string glText = ReadFile(gl);
     EXPECT_NE(glText.find("src=\"webgl/Model_" + t + ".js\"></script>');\r\n"), std::string::npos);
     EXPECT_NE(glText.find("\r\n\t_model = new " + std::string(c.className) + "();\r\n"), std::string::npos);
 
-    ASSERT_TRUE(WriteWebGPUScene(scene, gpu, t));
+    ASSERT_TRUE(WriteWebGPUScene(scene, gpu, t, kShownAt1500));
     const std::string gpuText = ReadFile(gpu);
     EXPECT_EQ(gpuText.rfind("document.write('<canvas id=\"Canvas_" + t + "\" width=\"800\" height=\"600\"></canvas>');\r\n", 0), 0u);
     EXPECT_NE(gpuText.find("src=\"webgpu/Model_" + t + ".js\"></script>');\r\n"), std::string::npos);
@@ -163,7 +158,7 @@ TEST(PageWriters, TitlesWithSpacesAndJapaneseCharacters) {
 // Quotes, backslashes, "<" and "&" in a title still give a page that parses.
 TEST(PageWriters, TitlesThatWouldBreakTheCodeAreEscaped) {
   ScratchFolder temp{"qv export"};
-  const Scene scene = SceneWithCameraAt1500();
+  const Scene scene;
   const std::string title = "a'b\"c<d>&e#f";
   const std::string page = temp.Path("page.html");
   ASSERT_TRUE(WriteHtmlPage(page, "webgl", title));
@@ -172,7 +167,7 @@ TEST(PageWriters, TitlesThatWouldBreakTheCodeAreEscaped) {
   EXPECT_NE(html.find("\t<script src=\"webgl/a&#39;b&quot;c&lt;d&gt;&amp;e%23f.js\"></script>\r\n"), std::string::npos);
 
   const std::string gpu = temp.Path("gpu.js");
-  ASSERT_TRUE(WriteWebGPUScene(scene, gpu, title));
+  ASSERT_TRUE(WriteWebGPUScene(scene, gpu, title, kShownAt1500));
   const std::string text = ReadFile(gpu);
   EXPECT_NE(text.find("<canvas id=\"Canvas_a&#39;b&quot;c&lt;d&gt;&amp;e#f\" width"), std::string::npos);
   EXPECT_NE(text.find("src=\"webgpu/Model_a&#39;b&quot;c&lt;d&gt;&amp;e%23f.js\""), std::string::npos);
@@ -195,19 +190,15 @@ TEST(PageWriters, FileThatCannotBeCreated) {
 // Without a drawn viewport the camera is the one the viewport would compose (following off).
 TEST(ExportCamera, UndrawnViewportUsesTheCameraPose) {
   Scene scene;
-  ASSERT_FALSE(scene.m_inverseViewValid);
   scene.m_cameras[0].m_position = {12, -30, -900};
   scene.m_cameras[0].m_rotation = {20, 10, 5};
   scene.m_cameras[0].m_scale = {1.5f, 1.5f, 1.5f};
   const Matrix4 expected = vmath::InverseOrIdentity(ComposeViewMatrix(scene));
-  EXPECT_EQ(ExportInverseView(scene), expected);
-
-  scene.m_inverseView = TranslationMatrix(1, 2, 3);
-  scene.m_inverseViewValid = true;
-  EXPECT_EQ(ExportInverseView(scene), TranslationMatrix(1, 2, 3));
+  EXPECT_EQ(ExportInverseView(scene, std::nullopt), expected);
+  EXPECT_EQ(ExportInverseView(scene, TranslationMatrix(1, 2, 3)), TranslationMatrix(1, 2, 3));
 
   // The default camera looks at the origin from 1500 units away.
-  const ExportCameraPoints points = CameraPointsFromInverseView(ExportInverseView(Scene{}));
+  const ExportCameraPoints points = CameraPointsFromInverseView(ExportInverseView(Scene{}, std::nullopt));
   EXPECT_NEAR(std::sqrt(Dot(points.eye, points.eye)), 1500.0f, 0.01f);
 }
 

@@ -154,14 +154,12 @@ TEST_F(DocumentFileTest, BrokenParentLinksBecomeTopLevel) {
 
 TEST_F(DocumentFileTest, LoadKeepsFieldsThatAreNotStored) {
   Scene live;
-  live.m_selectedMaterial = 4;
-  live.m_axisLock = 2;
-  live.m_undoStack.push_back({});
+  live.m_currentFrame = 17;
+  live.m_currentAnimation = 2;
   Scene other = testing::MakeSampleScene();
   Load(Store(other), live);
-  EXPECT_EQ(live.m_selectedMaterial, 4);
-  EXPECT_EQ(live.m_axisLock, 2);
-  EXPECT_EQ(live.m_undoStack.size(), 1u);
+  EXPECT_EQ(live.m_currentFrame, 17);
+  EXPECT_EQ(live.m_currentAnimation, 2);
   EXPECT_EQ(live.m_canvasWidth, 640);
 }
 

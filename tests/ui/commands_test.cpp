@@ -36,7 +36,7 @@ bool AddTextModel(qv::CMotionDoc& document) {
 }
 
 void SelectFirstModel(qv::ui::MainWindow& window) {
-  window.document().scene().m_selectedModel = 0;
+  window.document().editor().m_selectedModel = 0;
   window.document().OnMouseMode(qv::kMouseAnimation);  // kSelection, as a click in the tree sends
 }
 
@@ -69,8 +69,9 @@ class CommandsTest : public QObject {
     switch (state) {
       case 0:
       case 1:
+        // A new text is a step that can be undone.
         expected = {{CommandId::kAddKeySelected, false, false}, {CommandId::kKeyFrameDialog, false, false},
-                    {CommandId::kCopyAllFrames, false, false},  {CommandId::kUndo, false, false},
+                    {CommandId::kCopyAllFrames, false, false},  {CommandId::kUndo, state == 1, false},
                     {CommandId::kMoveMode, true, true},         {CommandId::kRotateMode, true, false},
                     {CommandId::kSmoothShading, true, true},    {CommandId::kControlToolbar, true, true},
                     {CommandId::kPlay, true, false}};
@@ -178,30 +179,31 @@ class CommandsTest : public QObject {
     QVERIFY(qv::testing::ShowAndWait(window));
     qv::Scene& scene = window.document().scene();
     const qv::CAnimation cameraBefore = qv::CameraPose(scene);
-    const size_t undoBefore = scene.m_undoStack.size();
-    QVERIFY(undoBefore > 0);
+    qv::EditorState& editor = window.document().editor();
+    const qv::History& history = window.document().history();
+    QVERIFY(history.CanUndo());
     window.viewport()->setFocus();
 
     QTest::keyClick(&window, key.key(), key.keyboardModifiers());
     const std::function<bool()> checks[] = {
-        [&] { return scene.m_transformMode == qv::kTransformRotate; },
-        [&] { return scene.m_transformMode == qv::kTransformScale; },
+        [&] { return editor.m_transformMode == qv::kTransformRotate; },
+        [&] { return editor.m_transformMode == qv::kTransformScale; },
         [&] { return scene.m_currentFrame == 2; },
         [&] { return scene.m_currentFrame == 0; },
         [&] { return scene.m_currentFrame == scene.m_lastFrame; },
         [&] { return window.document().IsModified() && scene.m_models[0].m_tracks[0][1].m_key == 1; },
-        [&] { return scene.m_followModel && window.action(CommandId::kFollowModel)->isChecked(); },
+        [&] { return editor.m_followModel && window.action(CommandId::kFollowModel)->isChecked(); },
         [&] { return scene.m_smoothShading == 0; },
         [&] { return window.controlToolbar()->isHidden(); },
         [&] { return window.mainToolbar()->isHidden(); },
         [&] { return !(qv::CameraPose(scene).m_rotation == cameraBefore.m_rotation); },
         [&] { return !(qv::CameraPose(scene).m_rotation == cameraBefore.m_rotation); },
-        [&] { return window.document().m_mouseMode == qv::kMouseCamera && !scene.HasValidSelection(); },
+        [&] { return window.document().m_mouseMode == qv::kMouseCamera && !editor.HasValidSelection(scene); },
         [&] { return window.controlBar()->timer().isActive(); },
-        [&] { return scene.m_undoStack.size() < undoBefore; },
+        [&] { return history.CanRedo(); },
         [&] {
-          return scene.m_currentFrame == 1 && !window.document().IsModified() && scene.m_transformMode == 0 &&
-                 scene.m_undoStack.size() == undoBefore;
+          return scene.m_currentFrame == 1 && !window.document().IsModified() && editor.m_transformMode == 0 &&
+                 history.CanUndo() && !history.CanRedo();
         },
     };
     QVERIFY(checks[check]());

@@ -188,7 +188,7 @@ class EnglishInterfaceTest : public QObject {
     qv::ui::MainWindow window;
     QVERIFY(window.document().OnNewDocument());
     QVERIFY(qv::testing::AddText(window.document(), "Hi"));
-    window.document().scene().m_selectedModel = 0;
+    window.document().editor().m_selectedModel = 0;
     QVERIFY(qv::testing::ShowAndWait(window));
     using Id = qv::CommandId;
     const Id commands[] = {Id::kOpen,          Id::kSaveAs,   Id::kAddModel,      Id::kCreateText,
@@ -198,7 +198,7 @@ class EnglishInterfaceTest : public QObject {
       int seen = 0;
       const QString where = QString::fromUtf8(qv::CommandName(command).data());
       CheckNextModal(where, &seen);
-      window.document().scene().m_selectedModel = 0;  // the key and frame commands need one
+      window.document().editor().m_selectedModel = 0;  // the key and frame commands need one
       QVERIFY2(window.IsCommandEnabled(command), qPrintable(where));
       window.RunCommand(command);
       QTRY_VERIFY2_WITH_TIMEOUT(seen == 1, qPrintable(where), 5000);

@@ -106,16 +106,16 @@ class MaterialListPaneTest : public QObject {
     Fixture f;
     QCOMPARE(f.list->currentItem(), f.list->topLevelItem(0));
     QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, f.PointOf(2));
-    QCOMPARE(f.doc.scene().m_selectedMaterial, 2);
+    QCOMPARE(f.doc.editor().m_selectedMaterial, 2);
     QTest::keyClick(f.list, Qt::Key_Up);
-    QCOMPARE(f.doc.scene().m_selectedMaterial, 1);
-    f.doc.scene().m_selectedMaterial = 2;
+    QCOMPARE(f.doc.editor().m_selectedMaterial, 1);
+    f.doc.editor().m_selectedMaterial = 2;
     f.doc.UpdateAllViews(qv::Change::kAppearance);
     QCOMPARE(f.list->currentItem(), f.list->topLevelItem(2));
     QCOMPARE(f.list->selectedItems().size(), 1);
     // Below the last row: no material, and no row shows as selected.
     QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, QPoint(20, f.list->viewport()->height() - 5));
-    QCOMPARE(f.doc.scene().m_selectedMaterial, -1);
+    QCOMPARE(f.doc.editor().m_selectedMaterial, -1);
     QVERIFY(f.list->selectedItems().isEmpty());
   }
 

@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "animation/undo.h"
 #include "document/motion_doc.h"
 #include "platform/text_codec.h"
 #include "support/animated_scene.h"
@@ -72,20 +71,18 @@ class ModelTreePaneTest : public QObject {
   void theHighlightStaysWithTheSelectionThroughUndoAndRedo() {
     Fixture f;
     QTest::mouseClick(f.tree->viewport(), Qt::LeftButton, {}, f.PointOf(f.ItemOf(2)));  // Other
-    QCOMPARE(f.doc.scene().m_selectedModel, 2);
+    QCOMPARE(f.doc.editor().m_selectedModel, 2);
     QCOMPARE(f.tree->currentItem(), f.ItemOf(2));
     // A change the viewport would make, then undo and redo.
-    RecordUndoSelected(f.doc.scene());
-    f.doc.scene().m_models[2].m_tracks[0][0].m_position.x += 10;
-    RecordUndoSelected(f.doc.scene());
+    f.doc.RunStep("move", [&] { f.doc.scene().m_models[2].m_tracks[0][0].m_position.x += 10; });
     for (void (CMotionDoc::*step)() : {&CMotionDoc::OnUndo, &CMotionDoc::OnRedo}) {
       (f.doc.*step)();
-      QCOMPARE(f.doc.scene().m_selectedModel, 2);
+      QCOMPARE(f.doc.editor().m_selectedModel, 2);
       QCOMPARE(f.tree->currentItem(), f.ItemOf(2));
       QCOMPARE(f.tree->selectedItems(), QList<QTreeWidgetItem*>{f.ItemOf(2)});
     }
     // A selection made elsewhere (the viewport's pick) shows after the next change of any kind.
-    f.doc.scene().m_selectedModel = 3;
+    f.doc.editor().m_selectedModel = 3;
     f.doc.UpdateAllViews(qv::Change::kCurrentFrame);
     QCOMPARE(f.tree->currentItem(), f.ItemOf(3));
   }
@@ -106,17 +103,17 @@ class ModelTreePaneTest : public QObject {
   void clicksSelectAndSetTheMouseMode() {
     Fixture f;
     QTest::mouseClick(f.tree->viewport(), Qt::LeftButton, {}, f.PointOf(f.ItemOf(3)));
-    QCOMPARE(f.doc.scene().m_selectedModel, 3);
+    QCOMPARE(f.doc.editor().m_selectedModel, 3);
     QCOMPARE(f.doc.m_mouseMode, kMouseAnimation);
     QCOMPARE(f.tree->currentItem()->text(0), QString("Leaf"));
     // The box outline was built for the picked model (an empty model: an empty box, but built).
     QTest::mouseClick(f.tree->viewport(), Qt::LeftButton, {}, f.PointOf(f.tree->topLevelItem(0)));
-    QCOMPARE(f.doc.scene().m_selectedModel, kNoModel);
+    QCOMPARE(f.doc.editor().m_selectedModel, kNoModel);
     QCOMPARE(f.doc.m_mouseMode, kMouseCamera);
     // The keyboard moves the tree's row only.
     QTest::keyClick(f.tree, Qt::Key_Down);
     QCOMPARE(f.tree->currentItem()->text(0), QString("Parent"));
-    QCOMPARE(f.doc.scene().m_selectedModel, kNoModel);
+    QCOMPARE(f.doc.editor().m_selectedModel, kNoModel);
   }
 
   void dragsFollowTheDropRules_data() {
@@ -126,16 +123,17 @@ class ModelTreePaneTest : public QObject {
     QTest::addColumn<int>("cursor");
     QTest::addColumn<int>("parent");
     QTest::addColumn<QString>("parentName");
-    QTest::addColumn<int>("undoEntries");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("modified");
     QTest::addColumn<QStringList>("labels");
     const QStringList unchanged{"無題", " Parent", "  Child", "   Leaf", " Other"};
-    QTest::newRow("onto its own child") << 1 << 3 << false << int(DropCursor::kRefused) << 0 << "Parent" << 0 << unchanged;
-    QTest::newRow("onto itself") << 1 << 1 << false << int(DropCursor::kRefused) << 0 << "Parent" << 0 << unchanged;
-    QTest::newRow("onto the root") << 1 << -1 << false << int(DropCursor::kAllowed) << int(kNoModel) << "<NULL>" << 2
+    QTest::newRow("onto its own child") << 1 << 3 << false << int(DropCursor::kRefused) << 0 << "Parent" << 0 << false << unchanged;
+    QTest::newRow("onto itself") << 1 << 1 << false << int(DropCursor::kRefused) << 0 << "Parent" << 0 << false << unchanged;
+    QTest::newRow("onto the root") << 1 << -1 << false << int(DropCursor::kAllowed) << int(kNoModel) << "<NULL>" << 1 << true
                                    << QStringList{"無題", " Parent", " Child", "  Leaf", " Other"};
-    QTest::newRow("Ctrl keeps the hierarchy") << 1 << -1 << true << int(DropCursor::kAllowedWithCtrl) << 0 << "Parent" << 2
-                                              << unchanged;
-    QTest::newRow("onto another model") << 2 << 3 << false << int(DropCursor::kAllowed) << 3 << "Leaf" << 2
+    QTest::newRow("Ctrl keeps the hierarchy") << 1 << -1 << true << int(DropCursor::kAllowedWithCtrl) << 0 << "Parent" << 0
+                                              << true << unchanged;
+    QTest::newRow("onto another model") << 2 << 3 << false << int(DropCursor::kAllowed) << 3 << "Leaf" << 1 << true
                                         << QStringList{"無題", " Parent", "  Child", "   Leaf", "    Other"};
   }
   void dragsFollowTheDropRules() {
@@ -145,7 +143,8 @@ class ModelTreePaneTest : public QObject {
     QFETCH(int, cursor);
     QFETCH(int, parent);
     QFETCH(QString, parentName);
-    QFETCH(int, undoEntries);
+    QFETCH(int, steps);
+    QFETCH(bool, modified);
     QFETCH(QStringList, labels);
     Fixture f;
     QTreeWidgetItem* to = target < 0 ? f.tree->topLevelItem(0) : f.ItemOf(target);
@@ -156,8 +155,8 @@ class ModelTreePaneTest : public QObject {
     const CModel& model = f.doc.scene().m_models[dragged];
     QCOMPARE(model.m_parent, parent);
     QCOMPARE(QString::fromStdString(model.m_parentName), parentName);
-    QCOMPARE(int(f.doc.scene().m_undoStack.size()), undoEntries);
-    QCOMPARE(f.doc.IsModified(), undoEntries > 0);
+    QCOMPARE(int(f.doc.history().StateCount()) - 1, steps);
+    QCOMPARE(f.doc.IsModified(), modified);
     QCOMPARE(f.Labels(), labels);
   }
 
@@ -166,7 +165,7 @@ class ModelTreePaneTest : public QObject {
     // Delete the parent: its child becomes top level, the grandchild stays below the child.
     QTest::mousePress(f.tree->viewport(), Qt::RightButton, {}, f.PointOf(f.ItemOf(0)));
     QTRY_VERIFY(f.tree->ContextMenu()->isVisible());
-    QCOMPARE(f.doc.scene().m_selectedModel, 0);
+    QCOMPARE(f.doc.editor().m_selectedModel, 0);
     f.tree->ContextMenu()->actions()[0]->trigger();
     f.tree->ContextMenu()->hide();
     QCOMPARE(f.Labels(), (QStringList{"無題", " Child", "  Leaf", " Other"}));
@@ -197,13 +196,13 @@ class ModelTreePaneTest : public QObject {
     // Hide with Alt+M; the hidden images survive a rebuild; Alt+M shows it again.
     QTest::keyClick(f.tree, Qt::Key_M, Qt::AltModifier);
     QCOMPARE(f.doc.scene().m_models[2].m_visible, 0);
-    QCOMPARE(f.doc.scene().m_selectedModel, kNoModel);
+    QCOMPARE(f.doc.editor().m_selectedModel, kNoModel);
     f.doc.UpdateAllViews(qv::Change::kUndo);
     QCOMPARE(f.ItemOf(2)->data(0, Qt::UserRole + 1).toInt(), 4);
     f.tree->setCurrentItem(f.ItemOf(2));
     QTest::keyClick(f.tree, Qt::Key_M, Qt::AltModifier);
     QCOMPARE(f.doc.scene().m_models[2].m_visible, 1);
-    QCOMPARE(f.doc.scene().m_selectedModel, 2);
+    QCOMPARE(f.doc.editor().m_selectedModel, 2);
     QCOMPARE(f.ItemOf(2)->data(0, Qt::UserRole + 1).toInt(), 2);
 
     // Alt+Delete deletes the selected model.

@@ -28,7 +28,7 @@ class ViewportFallbackTest : public QObject {
     text.fontName = "DejaVu Sans";
     text.text = "A";
     QVERIFY(window.document().CreateText(text));
-    window.document().scene().m_selectedModel = 0;
+    window.document().editor().m_selectedModel = 0;
     window.RunCommand(qv::CommandId::kAddKeySelected);
     window.RunCommand(qv::CommandId::kLastFrame);
     QCOMPARE(window.controlBar()->currentFrameField()->text(), QString("60"));

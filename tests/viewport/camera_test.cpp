@@ -22,6 +22,7 @@ class CameraTest : public ::testing::Test {
   }
 
   Scene scene;
+  EditorState editor;
 };
 
 TEST_F(CameraTest, AfterAResetTheOriginIsInTheMiddleOfA4By3Viewport) {
@@ -99,30 +100,30 @@ TEST_F(CameraTest, OrbitBringsAnglesIntoPlusMinus360) {
 TEST_F(CameraTest, FollowResetHappensOncePerSelection) {
   for (int i = 0; i < 3; ++i) testing::AddBox(scene, "m" + std::to_string(i), {0, 0, 0}, {10, 10, 10}, 0);
   scene.m_cameras[0].m_position = {50, 60, -1200};
-  scene.m_selectedModel = 2;
-  ApplyFollowReset(scene);  // not following: nothing moves
+  editor.m_selectedModel = 2;
+  ApplyFollowReset(scene, editor);  // not following: nothing moves
   EXPECT_EQ(scene.m_cameras[0].m_position, CVector(50, 60, -1200));
 
-  scene.m_followModel = true;
-  ApplyFollowReset(scene);
+  editor.m_followModel = true;
+  ApplyFollowReset(scene, editor);
   EXPECT_EQ(scene.m_cameras[0].m_position, CVector(0, -100, -1200));
-  EXPECT_EQ(scene.m_lastFollowedModel, 2);
+  EXPECT_EQ(editor.m_lastFollowedModel, 2);
 
   scene.m_cameras[0].m_position = {7, 8, -1200};
-  ApplyFollowReset(scene);  // same selection: kept
+  ApplyFollowReset(scene, editor);  // same selection: kept
   EXPECT_EQ(scene.m_cameras[0].m_position, CVector(7, 8, -1200));
 
-  scene.m_selectedModel = 1;  // another selection: reset again
-  ApplyFollowReset(scene);
+  editor.m_selectedModel = 1;  // another selection: reset again
+  ApplyFollowReset(scene, editor);
   EXPECT_EQ(scene.m_cameras[0].m_position, CVector(0, -100, -1200));
 
   scene.m_cameras[0].m_position = {7, 8, -1200};
-  scene.m_selectedModel = 2;
-  ComposeViewMatrix(scene);  // drawing never moves the camera
+  editor.m_selectedModel = 2;
+  ComposeViewMatrix(scene, EditorShownFrame(scene, editor));  // drawing never moves the camera
   EXPECT_EQ(scene.m_cameras[0].m_position, CVector(7, 8, -1200));
 
-  scene.m_selectedModel = kNoModel;  // even no model counts as a new selection
-  ApplyFollowReset(scene);
+  editor.m_selectedModel = kNoModel;  // even no model counts as a new selection
+  ApplyFollowReset(scene, editor);
   EXPECT_EQ(scene.m_cameras[0].m_position, CVector(0, -100, -1200));
 }
 
@@ -134,17 +135,18 @@ TEST_F(CameraTest, FollowTargetIsTheSelectedPivotCarriedThroughItsAncestors) {
   testing::PoseOf(scene, child).m_scale = {3, 3, 3};  // scale plays no part
   testing::PoseOf(scene, parent).m_position = {0, 100, 0};
   testing::PoseOf(scene, parent).m_rotation = {0, 0, 90};
-  scene.m_selectedModel = child;
-  scene.m_followModel = true;
-  ApplyFollowReset(scene);  // the document does this before its views draw
-  const Matrix4 view = ComposeViewMatrix(scene);
+  editor.m_selectedModel = child;
+  editor.m_followModel = true;
+  ApplyFollowReset(scene, editor);  // the document does this before its views draw
+  CVector target;
+  const Matrix4 view = ComposeViewMatrix(scene, EditorShownFrame(scene, editor), &target);
   // Child pivot + position = (15, 0, 0); the parent turns it by 90° about z to (0, 15, 0) and
   // moves it up by 100.
-  EXPECT_NEAR(scene.m_followTarget.x, 0, 1e-4);
-  EXPECT_NEAR(scene.m_followTarget.y, 115, 1e-4);
-  EXPECT_NEAR(scene.m_followTarget.z, 0, 1e-4);
+  EXPECT_NEAR(target.x, 0, 1e-4);
+  EXPECT_NEAR(target.y, 115, 1e-4);
+  EXPECT_NEAR(target.z, 0, 1e-4);
   // The view then orbits the target: it lands where the origin would without following.
-  const CVector atTarget = TransformPoint(scene.m_followTarget, view);
+  const CVector atTarget = TransformPoint(target, view);
   EXPECT_NEAR(atTarget.x, 0, 1e-3);
   EXPECT_NEAR(atTarget.y, -100, 1e-3);  // the follow reset's y = -100
   EXPECT_NEAR(atTarget.z, -1500, 1e-3);
@@ -152,8 +154,8 @@ TEST_F(CameraTest, FollowTargetIsTheSelectedPivotCarriedThroughItsAncestors) {
   // Hidden: the walk does not reach it and the target keeps its value.
   scene.m_models[child].m_visible = 0;
   testing::PoseOf(scene, parent).m_position = {0, 0, 0};
-  ComposeViewMatrix(scene);
-  EXPECT_NEAR(scene.m_followTarget.y, 115, 1e-4);
+  ComposeViewMatrix(scene, EditorShownFrame(scene, editor), &target);
+  EXPECT_NEAR(target.y, 115, 1e-4);
 }
 
 TEST_F(CameraTest, FixedViewsKeepScaleAndTheOtherPositionComponents) {

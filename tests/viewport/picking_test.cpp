@@ -61,8 +61,9 @@ class PickingTest : public ::testing::Test {
   ChangeRecorder views;
   RecordingHost host{document};
   RecordingDevice device{800, 600};
-  SceneRenderer renderer{scene};
-  ViewportMouse mouse{renderer, host};
+  EditorState& editor = document.editor();
+  SceneRenderer renderer{scene, &editor};
+  ViewportMouse mouse{scene, editor, renderer, host};
   int material = 0;
 };
 
@@ -80,12 +81,12 @@ TEST_F(PickingTest, ScreenRayThroughTheCentreGoesFromTheEyeThroughTheOrigin) {
 TEST_F(PickingTest, AClickOnAModelSelectsItAndLocksTheCentre) {
   AddBox(scene, "left", {-200, 0, 0}, {50, 50, 50}, material);
   const int right = AddBox(scene, "right", {200, 0, 0}, {50, 50, 50}, material);
-  scene.m_selectedModel = 0;
+  editor.m_selectedModel = 0;
   Draw();
   const auto [x, y] = PixelOf({200, 0, 0});
   mouse.OnButtonDown(MouseButton::kLeft, x, y);
-  EXPECT_EQ(scene.m_selectedModel, right);
-  EXPECT_EQ(scene.m_axisLock, 3);
+  EXPECT_EQ(editor.m_selectedModel, right);
+  EXPECT_EQ(editor.m_axisLock, 3);
   EXPECT_EQ(document.m_mouseMode, kMouseAnimation);
   EXPECT_EQ(views.notices, (std::vector<Change>{Change::kSelection}));
   EXPECT_EQ(host.captures, 1);
@@ -97,11 +98,11 @@ TEST_F(PickingTest, AClickOnAModelSelectsItAndLocksTheCentre) {
 
 TEST_F(PickingTest, AClickOnEmptySpaceKeepsTheSelection) {
   const int box = AddBox(scene, "box", {0, 0, 0}, {50, 50, 50}, material);
-  scene.m_selectedModel = box;
+  editor.m_selectedModel = box;
   Draw();
-  EXPECT_FALSE(PickAt(renderer, 5, 5));
-  EXPECT_EQ(scene.m_selectedModel, box);
-  EXPECT_EQ(scene.m_axisLock, -1);  // the handle was tested and missed
+  EXPECT_FALSE(PickAt(scene, editor, renderer, 5, 5));
+  EXPECT_EQ(editor.m_selectedModel, box);
+  EXPECT_EQ(editor.m_axisLock, -1);  // the handle was tested and missed
 }
 
 TEST_F(PickingTest, OverlappingModelsPickTheNearerAndTiesTheLowerIndex) {
@@ -110,21 +111,21 @@ TEST_F(PickingTest, OverlappingModelsPickTheNearerAndTiesTheLowerIndex) {
   scene.m_cameras[0].m_rotation = {0, 0, 0};  // looking straight at both
   Draw();
   const auto [x, y] = PixelOf({0, 0, 300});
-  ASSERT_TRUE(PickModel(renderer, scene.m_models[0], x, y).has_value());
-  ASSERT_TRUE(PickAt(renderer, x, y));
-  EXPECT_EQ(scene.m_selectedModel, nearer);
+  ASSERT_TRUE(PickModel(renderer, scene.m_models[0], renderer.WorldMatrixOf(0), x, y).has_value());
+  ASSERT_TRUE(PickAt(scene, editor, renderer, x, y));
+  EXPECT_EQ(editor.m_selectedModel, nearer);
 
   AddBox(scene, "twin", {0, 0, 300}, {50, 50, 50}, material);
-  scene.m_selectedModel = kNoModel;
+  editor.m_selectedModel = kNoModel;
   Draw();
-  ASSERT_TRUE(PickAt(renderer, x, y));
-  EXPECT_EQ(scene.m_selectedModel, nearer);  // same distance as index 2: the lower index
+  ASSERT_TRUE(PickAt(scene, editor, renderer, x, y));
+  EXPECT_EQ(editor.m_selectedModel, nearer);  // same distance as index 2: the lower index
 
   scene.m_models[nearer].m_visible = 0;  // hidden models are not picked
-  scene.m_selectedModel = kNoModel;
+  editor.m_selectedModel = kNoModel;
   Draw();
-  ASSERT_TRUE(PickAt(renderer, x, y));
-  EXPECT_EQ(scene.m_selectedModel, 2);
+  ASSERT_TRUE(PickAt(scene, editor, renderer, x, y));
+  EXPECT_EQ(editor.m_selectedModel, 2);
 }
 
 TEST_F(PickingTest, AQuadrilateralIsHitAnywhereInsideItsOutline) {
@@ -138,29 +139,29 @@ TEST_F(PickingTest, AQuadrilateralIsHitAnywhereInsideItsOutline) {
   Draw();
   for (const CVector& p : {CVector{-90, -85, 0}, CVector{90, -85, 0}, CVector{90, 85, 0}, CVector{-90, 85, 0}}) {
     const auto [x, y] = PixelOf(p);
-    EXPECT_TRUE(PickModel(renderer, quad, x, y).has_value()) << p.x << "," << p.y;
+    EXPECT_TRUE(PickModel(renderer, quad, Matrix4{}, x, y).has_value()) << p.x << "," << p.y;
   }
   const auto [x, y] = PixelOf({120, 0, 0});
-  EXPECT_FALSE(PickModel(renderer, quad, x, y).has_value());
+  EXPECT_FALSE(PickModel(renderer, quad, Matrix4{}, x, y).has_value());
 }
 
 TEST_F(PickingTest, YRingDraggedTenPixelsRightTurnsFiveDegreesOnlyWithTheYBoxOn) {
   const int box = AddBox(scene, "box", {0, 0, 0}, {20, 20, 20}, material);
-  scene.m_selectedModel = box;
-  scene.m_transformMode = 1;
+  editor.m_selectedModel = box;
+  editor.m_transformMode = 1;
   document.m_mouseMode = kMouseAnimation;
   Draw();
   // Middle of the Y ring's sloped band between its stations 1 and 2, on the camera's side.
   const auto pixel = PixelOf({29.6f, 1.5f, 71.5f});
-  ASSERT_EQ(PickHandle(renderer, pixel.first, pixel.second), 1);
+  ASSERT_EQ(PickHandle(renderer, editor.m_transformMode, pixel.first, pixel.second), 1);
 
   MouseKeys left;
   left.left = true;
   Drag(MouseButton::kLeft, pixel, 10, 0, left);  // the default boxes: only X on
-  EXPECT_EQ(scene.m_axisLock, 1);
+  EXPECT_EQ(editor.m_axisLock, 1);
   EXPECT_EQ(PoseOf(scene, box).m_rotation, CVector(0, 0, 0));
 
-  scene.m_axisEnabledY = 1;
+  editor.m_axisEnabledY = 1;
   Drag(MouseButton::kLeft, pixel, 10, 0, left);
   EXPECT_EQ(PoseOf(scene, box).m_rotation, CVector(0, 5, 0));
   EXPECT_EQ(host.shown, CVector(0, 5, 0));
@@ -169,23 +170,23 @@ TEST_F(PickingTest, YRingDraggedTenPixelsRightTurnsFiveDegreesOnlyWithTheYBoxOn)
 
 TEST_F(PickingTest, MoveArrowsAndScaleCentreFollowTheManipulationTable) {
   const int box = AddBox(scene, "box", {0, 0, 0}, {20, 20, 20}, material);
-  scene.m_selectedModel = box;
+  editor.m_selectedModel = box;
   document.m_mouseMode = kMouseAnimation;
-  scene.m_axisEnabledX = scene.m_axisEnabledY = scene.m_axisEnabledZ = 1;
+  editor.m_axisEnabledX = editor.m_axisEnabledY = editor.m_axisEnabledZ = 1;
   MouseKeys left;
   left.left = true;
 
   Draw();
   const auto tip = PixelOf({92, 0, 0});  // on the X arrowhead
-  ASSERT_EQ(PickHandle(renderer, tip.first, tip.second), 0);
+  ASSERT_EQ(PickHandle(renderer, editor.m_transformMode, tip.first, tip.second), 0);
   Drag(MouseButton::kLeft, tip, 7, -3, left);  // x += dx - dy
   EXPECT_EQ(PoseOf(scene, box).m_position, CVector(10, 0, 0));
 
   PoseOf(scene, box).m_position = {0, 0, 0};
-  scene.m_transformMode = 2;
+  editor.m_transformMode = 2;
   Draw();
   const auto centre = PixelOf({0, 0, 0});
-  ASSERT_EQ(PickHandle(renderer, centre.first, centre.second), 3);
+  ASSERT_EQ(PickHandle(renderer, editor.m_transformMode, centre.first, centre.second), 3);
   Drag(MouseButton::kLeft, centre, 0, -40, left);  // 40 pixels up: +2 on each axis
   EXPECT_EQ(PoseOf(scene, box).m_scale, CVector(3, 3, 3));
   Drag(MouseButton::kLeft, centre, 0, 200, left);  // never below 0.01
@@ -196,8 +197,8 @@ TEST_F(PickingTest, BothButtonsZoomWhateverTheMode) {
   const int box = AddBox(scene, "box", {0, 0, 0}, {20, 20, 20}, material);
   for (MouseMode mode : {kMouseCamera, kMouseModel, kMouseAnimation}) {
     scene.m_cameras[0].m_scale = {1, 1, 1};
-    scene.m_selectedModel = box;
-    scene.m_axisLock = 3;
+    editor.m_selectedModel = box;
+    editor.m_axisLock = 3;
     document.m_mouseMode = mode;
     Draw();
     MouseKeys both;
@@ -214,17 +215,28 @@ TEST_F(PickingTest, BothButtonsZoomWhateverTheMode) {
   EXPECT_EQ(host.releases, 3);
 }
 
-TEST_F(PickingTest, AClickOnAModelLeavesTwoUndoEntries) {
+TEST_F(PickingTest, APickAndTheDragAfterItAreOneStep) {
   AddBox(scene, "a", {-200, 0, 0}, {50, 50, 50}, material);
   const int b = AddBox(scene, "b", {200, 0, 0}, {50, 50, 50}, material);
-  scene.m_selectedModel = 0;
+  editor.m_selectedModel = 0;
+  editor.m_axisEnabledX = editor.m_axisEnabledY = editor.m_axisEnabledZ = 1;
   Draw();
-  const auto [x, y] = PixelOf({200, 0, 0});
-  mouse.OnButtonDown(MouseButton::kLeft, x, y);
-  ASSERT_EQ(scene.m_undoStack.size(), 2u);
-  EXPECT_EQ(scene.m_undoStack[0].modelName, "a");  // the selection before the click
-  EXPECT_EQ(scene.m_undoStack[1].modelName, "b");  // the newly picked model
-  EXPECT_EQ(scene.m_selectedModel, b);
+  MouseKeys left;
+  left.left = true;
+  Drag(MouseButton::kLeft, PixelOf({200, 0, 0}), 8, 0, left);  // picks b, then moves it
+  EXPECT_EQ(editor.m_selectedModel, b);
+  ASSERT_NE(PoseOf(scene, b).m_position, CVector(0, 0, 0));
+  ASSERT_TRUE(document.history().CanUndo());
+  EXPECT_EQ(document.history().UndoName(), "移動");
+  document.OnUndo();
+  EXPECT_EQ(PoseOf(scene, b).m_position, CVector(0, 0, 0));
+  EXPECT_FALSE(document.history().CanUndo());  // one undo took the whole gesture back
+
+  // A pan in the camera mode is no step.
+  document.m_mouseMode = kMouseCamera;
+  editor.m_selectedModel = kNoModel;
+  Drag(MouseButton::kLeft, {100, 100}, 5, 3, left);
+  EXPECT_FALSE(document.history().CanUndo());
 }
 
 TEST_F(PickingTest, CameraGesturesPanOrbitAndWheel) {
@@ -257,16 +269,16 @@ TEST_F(PickingTest, CameraGesturesPanOrbitAndWheel) {
 TEST_F(PickingTest, WithoutASelectionMoveAndRotateDragTheCamera) {
   Draw();
   document.m_mouseMode = kMouseAnimation;
-  scene.m_axisLock = 0;
+  editor.m_axisLock = 0;
   MouseKeys left;
   left.left = true;
   mouse.OnButtonDown(MouseButton::kLeft, 5, 5);  // misses everything
   mouse.OnMouseMove(9, 5, left);
   EXPECT_EQ(scene.m_cameras[0].m_position, CVector(4, 0, -1500));
-  scene.m_transformMode = 1;
+  editor.m_transformMode = 1;
   mouse.OnMouseMove(9, 805, left);  // x += (dx + dy) / 2, without angle wrapping
   EXPECT_EQ(scene.m_cameras[0].m_rotation, CVector(420, 10, 0));
-  scene.m_transformMode = 2;
+  editor.m_transformMode = 2;
   mouse.OnMouseMove(20, 805, left);
   EXPECT_EQ(host.shown, CVector(0, 0, 0));
   EXPECT_EQ(scene.m_cameras[0].m_scale, CVector(1, 1, 1));

@@ -113,8 +113,6 @@ TEST_F(RenderPixelsTest, MoveHandleShowsRedGreenAndBlueArrowsInFrontOfTheModel) 
   const auto [x, y] = PixelOf({86, 0, 0});
   const Rgb model = ColorAt(plain, x, y);
   EXPECT_NEAR(model.r, model.g, 8);
-  // The selection also drew the white box outline and restored the caller's selection.
-  EXPECT_EQ(scene.m_selectedModel, kNoModel);
 }
 
 TEST_F(RenderPixelsTest, PicturesHaveTheRequestedSizeAndBadSizesAreRefused) {

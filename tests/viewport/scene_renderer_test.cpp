@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scene_fixture.h"
+#include "viewport/headless_render.h"
 #include "viewport/recording_device.h"
 #include "viewport/view_math.h"
 
@@ -35,8 +36,9 @@ class SceneRendererTest : public ::testing::Test {
   size_t IndexOf(const RecordedCall* call) const { return static_cast<size_t>(call - device.m_calls.data()); }
 
   Scene scene;
+  EditorState editor;
   RecordingDevice device;
-  SceneRenderer renderer{scene};
+  SceneRenderer renderer{scene, &editor};
 };
 
 TEST_F(SceneRendererTest, FixedBuffersHaveTheirVertexCounts) {
@@ -100,9 +102,8 @@ TEST_F(SceneRendererTest, FrameClearsToTheBackgroundAndSetsTheFixedFunctionState
   EXPECT_NEAR(s.light.direction.x, expected.x, 1e-6);
   EXPECT_NEAR(s.light.direction.y, expected.y, 1e-6);
   EXPECT_NEAR(s.light.direction.z, expected.z, 1e-6);
-  // The export reads the inverse view from the scene.
-  EXPECT_TRUE(scene.m_inverseViewValid);
-  ExpectMatrixNear(scene.m_inverseView * renderer.m_view, Matrix4{}, 1e-3f);
+  // The web export starts from the inverse view the viewport keeps.
+  ExpectMatrixNear(renderer.m_inverseView * renderer.m_view, Matrix4{}, 1e-3f);
 }
 
 TEST_F(SceneRendererTest, BackgroundColourBytesAreSwappedIntoArgb) {
@@ -130,11 +131,11 @@ TEST_F(SceneRendererTest, HiddenParentIsSkippedButItsChildIsDrawnWithTheParentsT
 
   const auto draws = ModelDraws();
   ASSERT_EQ(draws.size(), 1u);
-  EXPECT_EQ(draws[0]->snapshot.streamBuffer, scene.m_models[child].m_vertexBuffer);
+  EXPECT_EQ(draws[0]->snapshot.streamBuffer, renderer.BufferOf(scene.m_models[child]));
   const Matrix4 expected = PoseModelMatrix(PoseOf(scene, child), {0, 0, 0}) *
                            PoseModelMatrix(PoseOf(scene, parent), {0, 0, 0});
   EXPECT_EQ(draws[0]->snapshot.Transform(TransformSlot::kWorld), expected);
-  EXPECT_EQ(scene.m_models[child].m_worldMatrix, expected);
+  EXPECT_EQ(renderer.WorldMatrixOf(child), expected);
   EXPECT_EQ(expected.m[3][0], 100);
   EXPECT_EQ(expected.m[3][1], 30);
 }
@@ -160,7 +161,7 @@ TEST_F(SceneRendererTest, OneDrawPerMaterialThatHasTriangles) {
   EXPECT_EQ(draws[1]->count, 4u);
   EXPECT_EQ(draws[1]->snapshot.material.diffuse, scene.m_materials[blue].m_lighting.diffuse);
   // The buffer holds the model's array as built.
-  const auto& uploaded = device.m_buffers.at(model.m_vertexBuffer);
+  const auto& uploaded = device.m_buffers.at(renderer.BufferOf(model));
   ASSERT_EQ(uploaded.vertexCount, 36u);
   EXPECT_EQ(std::memcmp(uploaded.bytes.data(), model.m_meshVertices.data(), uploaded.bytes.size()), 0);
 }
@@ -173,7 +174,7 @@ TEST_F(SceneRendererTest, ModelWithoutTrianglesStillGetsItsWorldMatrix) {
   PoseOf(scene, box).m_position = {0, 0, 40};
   renderer.RenderFrame();
   EXPECT_TRUE(ModelDraws().empty());
-  EXPECT_EQ(model.m_worldMatrix.m[3][2], 40);
+  EXPECT_EQ(renderer.WorldMatrixOf(box).m[3][2], 40);
 }
 
 TEST_F(SceneRendererTest, BoxOutlineOnlyForTheSelectedModelJustBeforeItIsDrawn) {
@@ -183,7 +184,7 @@ TEST_F(SceneRendererTest, BoxOutlineOnlyForTheSelectedModelJustBeforeItIsDrawn) 
   renderer.RenderFrame();
   EXPECT_TRUE(device.CallsOf(DeviceCall::kDrawPrimitiveUP).empty());
 
-  scene.m_selectedModel = b;
+  editor.m_selectedModel = b;
   BuildBoxOutline(scene.m_models[b]);
   device.ClearLog();
   renderer.RenderFrame();
@@ -195,7 +196,7 @@ TEST_F(SceneRendererTest, BoxOutlineOnlyForTheSelectedModelJustBeforeItIsDrawn) 
     EXPECT_EQ(edge->value, kLineVertexStride);
     EXPECT_EQ(edge->snapshot.Get(RenderState::kLighting), 0u);
     EXPECT_EQ(edge->snapshot.texture, 0u);
-    EXPECT_EQ(edge->snapshot.Transform(TransformSlot::kWorld), scene.m_models[b].m_worldMatrix);
+    EXPECT_EQ(edge->snapshot.Transform(TransformSlot::kWorld), renderer.WorldMatrixOf(b));
   }
   // First edge: (X,Y,Z)-(x,Y,Z) of the bounds.
   OutlineVertex first[2];
@@ -209,7 +210,7 @@ TEST_F(SceneRendererTest, BoxOutlineOnlyForTheSelectedModelJustBeforeItIsDrawn) 
   EXPECT_GT(IndexOf(draws[1]), IndexOf(outline.back()));
   EXPECT_GT(IndexOf(outline.front()), IndexOf(draws[0]));
   EXPECT_EQ(draws[1]->snapshot.Get(RenderState::kLighting), 1u);
-  EXPECT_EQ(draws[1]->snapshot.streamBuffer, scene.m_models[b].m_vertexBuffer);
+  EXPECT_EQ(draws[1]->snapshot.streamBuffer, renderer.BufferOf(scene.m_models[b]));
 }
 
 TEST_F(SceneRendererTest, GridIs45UnlitLineCallsAfterTheModels) {
@@ -241,7 +242,7 @@ TEST_F(SceneRendererTest, MoveHandleIsDrawnAfterTheDepthClearAtThePivotPlusPosit
   PoseOf(scene, box).m_position = {0, 20, 0};
   PoseOf(scene, box).m_rotation = {0, 45, 0};  // the handle does not turn with the model
   scene.m_cameras[0].m_scale = {2, 2, 2};      // it keeps its size on screen
-  scene.m_selectedModel = box;
+  editor.m_selectedModel = box;
   renderer.RenderFrame();
 
   const auto clears = device.CallsOf(DeviceCall::kClear);
@@ -269,8 +270,8 @@ TEST_F(SceneRendererTest, MoveHandleIsDrawnAfterTheDepthClearAtThePivotPlusPosit
 TEST_F(SceneRendererTest, RotateHandleDrawsRingsYThenXThenZWithTheModelsAnglesThenTheCentre) {
   const int box = AddBox(scene, "box", {0, 0, 0}, {50, 50, 50}, AddMaterial(scene, 1, 1, 1));
   PoseOf(scene, box).m_rotation = {10, 20, 30};
-  scene.m_selectedModel = box;
-  scene.m_transformMode = 1;
+  editor.m_selectedModel = box;
+  editor.m_transformMode = 1;
   renderer.RenderFrame();
 
   std::vector<uint32_t> order;
@@ -288,8 +289,8 @@ TEST_F(SceneRendererTest, RotateHandleDrawsRingsYThenXThenZWithTheModelsAnglesTh
 
 TEST_F(SceneRendererTest, ScaleHandleAndNoHandleForAHiddenSelection) {
   const int box = AddBox(scene, "box", {0, 0, 0}, {50, 50, 50}, AddMaterial(scene, 1, 1, 1));
-  scene.m_selectedModel = box;
-  scene.m_transformMode = 2;
+  editor.m_selectedModel = box;
+  editor.m_transformMode = 2;
   renderer.RenderFrame();
   const auto draws = device.CallsOf(DeviceCall::kDrawPrimitive);
   ASSERT_GE(draws.size(), 2u);
@@ -318,7 +319,7 @@ TEST_F(SceneRendererTest, TexturesAreMadeFromDecodedImagesAndBoundPerMaterial) {
 
   const auto draws = ModelDraws();
   ASSERT_EQ(draws.size(), 2u);
-  const uint32_t texture = scene.m_materials[textured].m_textureHandle;
+  const uint32_t texture = renderer.TextureOf(scene.m_materials[textured]);
   ASSERT_NE(texture, 0u);
   EXPECT_EQ(draws[0]->snapshot.texture, texture);
   EXPECT_EQ(device.m_textures.at(texture).pixels, (std::vector<uint32_t>{0xFF102030, 0xFF405060}));
@@ -326,7 +327,7 @@ TEST_F(SceneRendererTest, TexturesAreMadeFromDecodedImagesAndBoundPerMaterial) {
 
   // The texture is made once, and again when the image changes.
   renderer.RenderFrame();
-  EXPECT_EQ(scene.m_materials[textured].m_textureHandle, texture);
+  EXPECT_EQ(renderer.TextureOf(scene.m_materials[textured]), texture);
   EXPECT_EQ(device.m_textures.size(), 1u);
   scene.m_materials[textured].m_image = {1, 1, std::make_shared<const std::vector<uint32_t>>(1, 0xFFFFFFFFu)};
   renderer.RenderFrame();
@@ -336,15 +337,15 @@ TEST_F(SceneRendererTest, TexturesAreMadeFromDecodedImagesAndBoundPerMaterial) {
   renderer.ReleaseSceneResources();
   EXPECT_TRUE(device.m_textures.empty());
   EXPECT_TRUE(device.m_buffers.size() == 7u);  // only the fixed buffers are left
-  EXPECT_TRUE(scene.m_materials[textured].m_image.empty());
-  EXPECT_EQ(scene.m_models[box].m_vertexBuffer, 0u);
+  EXPECT_FALSE(scene.m_materials[textured].m_image.empty());  // the scene's images are only read
+  EXPECT_EQ(renderer.BufferOf(scene.m_models[box]), 0u);
 }
 
 TEST_F(SceneRendererTest, CopiedModelsAndRebuiltArraysGetTheirOwnBuffers) {
   const int material = AddMaterial(scene, 1, 1, 1);
   AddBox(scene, "a", {0, 0, 0}, {50, 50, 50}, material);
   renderer.RenderFrame();
-  const uint32_t first = scene.m_models[0].m_vertexBuffer;
+  const uint32_t first = renderer.BufferOf(scene.m_models[0]);
   ASSERT_NE(first, 0u);
 
   // A copy carries the handle without owning it; after the list grows both draw their own.
@@ -352,18 +353,27 @@ TEST_F(SceneRendererTest, CopiedModelsAndRebuiltArraysGetTheirOwnBuffers) {
   scene.m_models.back().m_id = scene.m_nextModelId++;
   RebuildHierarchyWalk(scene);
   renderer.RenderFrame();
-  EXPECT_NE(scene.m_models[0].m_vertexBuffer, scene.m_models[1].m_vertexBuffer);
+  EXPECT_NE(renderer.BufferOf(scene.m_models[0]), renderer.BufferOf(scene.m_models[1]));
   EXPECT_EQ(device.m_buffers.size(), 7u + 2u);
 
   // A rebuild with a different number of triangles replaces the buffer.
   scene.m_models[1].m_faces.pop_back();
   RebuildModelGeometry(scene.m_models[1], scene.m_materials.size());
   renderer.RenderFrame();
-  EXPECT_EQ(device.m_buffers.at(scene.m_models[1].m_vertexBuffer).vertexCount, 30u);
+  EXPECT_EQ(device.m_buffers.at(renderer.BufferOf(scene.m_models[1])).vertexCount, 30u);
   EXPECT_EQ(device.m_buffers.size(), 7u + 2u);
 
-  renderer.RebuildModelBuffers();
+  RebuildVertexArrays(scene);
+  renderer.ReleaseModelBuffers();
+  EXPECT_EQ(device.m_buffers.size(), 7u);
+  renderer.RenderFrame();
   EXPECT_EQ(device.m_buffers.size(), 7u + 2u);
+
+  // Copies of models that are gone are released after the next frame.
+  scene.m_models.pop_back();
+  RebuildHierarchyWalk(scene);
+  renderer.RenderFrame();
+  EXPECT_EQ(device.m_buffers.size(), 7u + 1u);
 }
 
 TEST_F(SceneRendererTest, ResizeIgnoresEmptySizesAndReportsAFailedReset) {

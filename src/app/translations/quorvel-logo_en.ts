@@ -459,6 +459,30 @@
         <source>選択した材質を削除する</source>
         <translation>Delete the selected material</translation>
     </message>
+    <message>
+        <source>元に戻す: %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>繰り返す: %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>親子関係の変更</source>
+        <translation>Change of Parent</translation>
+    </message>
+    <message>
+        <source>最終ﾌﾚｰﾑの変更</source>
+        <translation>Last Frame</translation>
+    </message>
+    <message>
+        <source>ﾌﾚｰﾑﾚｰﾄの変更</source>
+        <translation>Frame Rate</translation>
+    </message>
+    <message>
+        <source>材質の変更</source>
+        <translation>Material</translation>
+    </message>
 </context>
 <context>
     <name>ControlBar</name>
@@ -735,6 +759,14 @@ A tool for making animated 3D logos</translation>
     <message>
         <source>Quorvel Logoのﾊﾞｰｼﾞｮﾝ情報(&amp;A)...	Alt+Q</source>
         <translation>&amp;About Quorvel Logo...	Alt+Q</translation>
+    </message>
+    <message>
+        <source>元に戻す: %1(&amp;U)	Ctrl+Z</source>
+        <translation>&amp;Undo %1	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>繰り返す: %1(&amp;R)	Ctrl+Y</source>
+        <translation>&amp;Redo %1	Ctrl+Y</translation>
     </message>
 </context>
 <context>

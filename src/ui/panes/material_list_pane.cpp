@@ -68,7 +68,7 @@ void MaterialListPane::OnUpdate(CMotionDoc&, Change changes) {
 }
 
 int MaterialListPane::SelectedMaterial() const {
-  const int d = doc_.scene().m_selectedMaterial;
+  const int d = doc_.editor().m_selectedMaterial;
   return d >= 0 && d < static_cast<int>(model_.Rows().size()) ? d : -1;
 }
 

@@ -41,7 +41,7 @@ QPoint HandleCentreOnScreen(ui::MainWindow& window) {
   SceneRenderer& renderer = view->renderer();
   Scene& scene = window.document().scene();
   CVector centre{0, 0, 0};
-  if (scene.HasValidSelection()) {
+  if (window.document().editor().HasValidSelection(scene)) {
     const Matrix4& g = renderer.m_gizmoMatrix;
     centre = {g.m[3][0], g.m[3][1], g.m[3][2]};
   } else if (!scene.m_models.empty()) {
