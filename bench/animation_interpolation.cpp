@@ -13,12 +13,12 @@ namespace {
 void FillScene(Scene& scene, int models, int frames) {
   std::mt19937 rng(42);
   std::uniform_real_distribution<float> value(-300.0f, 300.0f);
-  scene.m_models.assign(models, CModel{});
-  for (CModel& model : scene.m_models) {
+  scene.m_models.assign(models, Model{});
+  for (Model& model : scene.m_models) {
     model.m_tracks.assign(1, Track(frames));
     Track& track = model.m_tracks[0];
     for (int f = 0; f < frames; f += 30) {
-      CAnimation& key = track[f];
+      Pose& key = track[f];
       key.m_key = 1;
       key.m_position = {value(rng), value(rng), value(rng)};
       key.m_rotation = {value(rng), value(rng), value(rng)};

@@ -53,7 +53,7 @@ bool WaitForFrame(ui::ViewportWidget* view) {
   return drawn;
 }
 
-void AddTextModels(CMotionDoc& document, int count) {
+void AddTextModels(MotionDoc& document, int count) {
   TextParameters text = document.m_textDefaults;
   text.fontName = "DejaVu Sans";
   text.text = "Logo";

@@ -22,14 +22,14 @@ using namespace qv;
 Scene MakeLargeScene() {
   Scene scene;
   for (int m = 0; m < 200; ++m) {
-    CModel model;
+    Model model;
     model.m_id = 6 + m;
     model.m_name = "Model_" + std::to_string(m);
     model.m_vertices.resize(15000);
     for (size_t v = 0; v < model.m_vertices.size(); ++v) model.m_vertices[v] = {float(v), float(m), 1.0f};
     model.m_faces.resize(8000);
     for (size_t f = 0; f < model.m_faces.size(); ++f) {
-      CFace& face = model.m_faces[f];
+      Face& face = model.m_faces[f];
       int32_t base = static_cast<int32_t>(f % 14990);
       face.m_indices = {base, base + 1, base + 2};
       if (f % 4 == 0) face.m_uvs = {{0, 0}, {1, 0}, {0, 1}};

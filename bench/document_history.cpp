@@ -18,7 +18,7 @@ using namespace qv;
 using qv::bench::LargestCorpusFile;
 
 // Fills `doc` with the document of the benchmark's argument: 0 the text, 1 the corpus file.
-bool MakeDocument(CMotionDoc& doc, int64_t which, benchmark::State& state) {
+bool MakeDocument(MotionDoc& doc, int64_t which, benchmark::State& state) {
   if (which == 0) {
     if (!IsFamilyInstalled("DejaVu Sans")) {
       state.SkipWithError("DejaVu Sans is not installed");
@@ -45,17 +45,17 @@ bool MakeDocument(CMotionDoc& doc, int64_t which, benchmark::State& state) {
 
 void BM_Step(benchmark::State& state) {
   SilentInteraction ui;
-  CMotionDoc doc(ui);
+  MotionDoc doc(ui);
   doc.m_loadTexturesOnOpen = false;
   if (!MakeDocument(doc, state.range(0), state)) return;
-  CAnimation& pose = doc.scene().m_models[0].m_tracks[0][10];
+  Pose& pose = doc.scene().m_models[0].m_tracks[0][10];
   for (auto _ : state) doc.RunStep("move", [&] { pose.m_position.x += 1; });
   state.counters["bytes_per_step"] = double(doc.history().ByteSize()) / double(doc.history().StateCount());
 }
 
 void BM_Undo(benchmark::State& state) {
   SilentInteraction ui;
-  CMotionDoc doc(ui);
+  MotionDoc doc(ui);
   doc.m_loadTexturesOnOpen = false;
   if (!MakeDocument(doc, state.range(0), state)) return;
   doc.RunStep("fps", [&] { doc.scene().m_fps = 12; });

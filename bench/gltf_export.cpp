@@ -46,7 +46,7 @@ Scene* TextScene() {
     track[30].m_key = 1;
     track[60].m_rotation = {0, 180, 0};
     track[60].m_key = 1;
-    for (CModel& model : s->m_models) RebuildModelGeometry(model, s->m_materials.size());
+    for (Model& model : s->m_models) RebuildModelGeometry(model, s->m_materials.size());
     RebuildHierarchyWalk(*s);
     RecomputeAllFrames(*s);
     return s;

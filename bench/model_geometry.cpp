@@ -10,9 +10,9 @@ namespace qv {
 namespace {
 
 // A grid of cells x cells quads, each split into two triangles, spread over 4 materials.
-CModel HeightField(int faces) {
+Model HeightField(int faces) {
   const int cells = static_cast<int>(std::sqrt(faces / 2.0));
-  CModel m;
+  Model m;
   m.m_smoothingAngle = 30.0f;
   for (int y = 0; y <= cells; ++y)
     for (int x = 0; x <= cells; ++x)
@@ -20,7 +20,7 @@ CModel HeightField(int faces) {
   auto at = [&](int x, int y) { return y * (cells + 1) + x; };
   for (int y = 0; y < cells; ++y) {
     for (int x = 0; x < cells; ++x) {
-      CFace a, b;
+      Face a, b;
       a.m_indices.assign({at(x, y), at(x + 1, y), at(x + 1, y + 1)});
       b.m_indices.assign({at(x, y), at(x + 1, y + 1), at(x, y + 1)});
       a.m_material = b.m_material = (x / 16 + y / 16) % 4;
@@ -32,16 +32,16 @@ CModel HeightField(int faces) {
 }
 
 void BM_SmoothingAndVertexArray(benchmark::State& state) {
-  const CModel source = HeightField(static_cast<int>(state.range(0)));
+  const Model source = HeightField(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    CModel m = source;  // a freshly loaded model: no records yet
+    Model m = source;  // a freshly loaded model: no records yet
     state.ResumeTiming();
     RebuildSmoothingRecords(m);
     BuildVertexArray(m, 4);
     benchmark::DoNotOptimize(m.m_meshVertices.data());
     state.PauseTiming();
-    m = CModel{};  // not timed: freeing the records
+    m = Model{};  // not timed: freeing the records
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(source.m_faces.size()));
@@ -51,7 +51,7 @@ void BM_SmoothingAndVertexArray(benchmark::State& state) {
 // Rebuilding a model that already has its records (smoothing angle changed): the lists keep
 // their storage.
 void BM_SmoothingAndVertexArrayRebuild(benchmark::State& state) {
-  CModel m = HeightField(static_cast<int>(state.range(0)));
+  Model m = HeightField(static_cast<int>(state.range(0)));
   RebuildSmoothingRecords(m);
   for (auto _ : state) {
     RebuildSmoothingRecords(m);
@@ -63,7 +63,7 @@ void BM_SmoothingAndVertexArrayRebuild(benchmark::State& state) {
 }
 
 void BM_VertexArrayOnly(benchmark::State& state) {
-  CModel m = HeightField(static_cast<int>(state.range(0)));
+  Model m = HeightField(static_cast<int>(state.range(0)));
   RebuildSmoothingRecords(m);
   for (auto _ : state) {
     BuildVertexArray(m, 4);

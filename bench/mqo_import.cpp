@@ -82,7 +82,7 @@ void TimeImport(benchmark::State& state, const std::string& path) {
     const MqoImportResult result = ImportMQO(*scene, path, options);
     if (!result.ok()) state.SkipWithError("import failed");
     faces = 0;
-    for (const CModel& model : scene->m_models) faces += model.m_faces.size();
+    for (const Model& model : scene->m_models) faces += model.m_faces.size();
     state.PauseTiming();
     scene.reset();  // freeing a million faces is not part of the import
     state.ResumeTiming();

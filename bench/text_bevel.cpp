@@ -56,7 +56,7 @@ void BM_TextModel(benchmark::State& state, BevelParameters bevel) {
   parameters.bevel = bevel;
   size_t faces = 0;
   for (auto _ : state) {
-    CModel model;
+    Model model;
     model.m_smoothingAngle = 89.5f;
     BuildTextMesh(*font, text, parameters, 0, model);
     RebuildSmoothingRecords(model);

@@ -69,7 +69,7 @@ void BM_FirstFontOfProcess(benchmark::State& state) {
     }
     GlyphOutline outline;
     benchmark::DoNotOptimize(outline.ReadGlyph(*font, U'文', 5));
-    CModel model;
+    Model model;
     outline.AddGlyphMesh(model, 0.0f, 0);
   }
 }
@@ -81,7 +81,7 @@ void BM_TextMesh_Japanese(benchmark::State& state) {
   if (!font) return;
   const std::u32string text = JapaneseText(static_cast<size_t>(state.range(0)));
   for (auto _ : state) {
-    CModel model;
+    Model model;
     BuildTextMesh(*font, text, 5, 100.0f, 50.0f, 0, model);
     benchmark::DoNotOptimize(model.m_faces.data());
   }
@@ -114,7 +114,7 @@ void BM_TextModel(benchmark::State& state, ModelMemory memory, const char* file,
       malloc_trim(0);
       state.ResumeTiming();
     }
-    CModel model;
+    Model model;
     model.m_smoothingAngle = 89.5f;
     BuildTextMesh(*font, text, 5, 100.0f, 50.0f, 0, model);
     RebuildSmoothingRecords(model);
@@ -189,7 +189,7 @@ void BM_TextMesh_United100(benchmark::State& state, const char* file, bool embol
   }
   const std::u32string text = JapaneseText(100);
   for (auto _ : state) {
-    CModel model;
+    Model model;
     BuildTextMesh(*font, text, 5, 100.0f, 50.0f, 0, model);
     benchmark::DoNotOptimize(model.m_faces.data());
   }
@@ -202,7 +202,7 @@ void BM_TextMesh_Capitals(benchmark::State& state) {
   if (!font) return;
   const std::u32string text = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   for (auto _ : state) {
-    CModel model;
+    Model model;
     BuildTextMesh(*font, text, 12, 100.0f, 50.0f, 0, model);
     benchmark::DoNotOptimize(model.m_faces.data());
   }
@@ -220,7 +220,7 @@ void BM_OpenFontFirstGlyph(benchmark::State& state) {
     }
     GlyphOutline outline;
     benchmark::DoNotOptimize(outline.ReadGlyph(*font, U'文', 5));
-    CModel model;
+    Model model;
     outline.AddGlyphMesh(model, 0.0f, 0);
   }
 }
@@ -239,7 +239,7 @@ void BM_AllKanji(benchmark::State& state, const char* file, int face) {
     for (char32_t c = 0x4E00; c <= 0x9FFF; ++c) {
       GlyphOutline outline;
       if (!outline.ReadGlyph(*font, c, 5)) continue;
-      CModel model;
+      Model model;
       outline.AddGlyphMesh(model, 0.0f, 0);
       ++glyphs;
       triangles += static_cast<int64_t>(model.m_faces.size());

@@ -64,23 +64,23 @@ std::unique_ptr<Scene> MakeScene(int count) {
   text.subdivisions = 40;
   const int first = CreateTextModel(*scene, text);
   for (int i = 1; i < count; ++i) {
-    CModel copy = scene->m_models[first];
+    Model copy = scene->m_models[first];
     copy.m_id = scene->m_nextModelId++;
     copy.m_name += "_" + std::to_string(i);
     scene->m_models.push_back(std::move(copy));
   }
   for (int i = 0; i < count; ++i) {
-    CAnimation& pose = scene->m_models[i].m_tracks[0][0];
+    Pose& pose = scene->m_models[i].m_tracks[0][0];
     pose.m_position = {static_cast<float>((i % 5) * 800 - 1600), static_cast<float>((i / 5) * 130 - 1300), 0};
   }
   RebuildHierarchyWalk(*scene);
-  scene->m_cameras[0].m_scale = count > 1 ? CVector{0.2f, 0.2f, 0.2f} : CVector{1, 1, 1};
+  scene->m_cameras[0].m_scale = count > 1 ? Vector3{0.2f, 0.2f, 0.2f} : Vector3{1, 1, 1};
   return scene;
 }
 
 int64_t TriangleCount(const Scene& scene) {
   int64_t triangles = 0;
-  for (const CModel& model : scene.m_models)
+  for (const Model& model : scene.m_models)
     for (int32_t n : model.m_trianglesPerMaterial) triangles += n;
   return triangles;
 }

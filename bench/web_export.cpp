@@ -19,8 +19,8 @@ namespace {
 
 // A glyph-like extrusion: a wavy closed outline of `points` corners, front and back caps as
 // triangle fans, and a quad wall per outline edge. Smoothing separates the caps from the walls.
-CModel ExtrudedOutline(int points, float radius, float phase) {
-  CModel m;
+Model ExtrudedOutline(int points, float radius, float phase) {
+  Model m;
   m.m_smoothingAngle = 30.0f;
   for (float z : {-20.0f, 20.0f}) {
     for (int i = 0; i < points; ++i) {
@@ -30,7 +30,7 @@ CModel ExtrudedOutline(int points, float radius, float phase) {
     }
   }
   for (int i = 1; i + 1 < points; ++i) {
-    CFace front, back;
+    Face front, back;
     front.m_indices.assign({0, i, i + 1});
     back.m_indices.assign({points, points + i + 1, points + i});
     m.m_faces.push_back(front);
@@ -38,7 +38,7 @@ CModel ExtrudedOutline(int points, float radius, float phase) {
   }
   for (int i = 0; i < points; ++i) {
     const int j = (i + 1) % points;
-    CFace wall;
+    Face wall;
     wall.m_indices.assign({i, points + i, points + j, j});
     wall.m_material = 1;
     m.m_faces.push_back(wall);
@@ -49,10 +49,10 @@ CModel ExtrudedOutline(int points, float radius, float phase) {
 
 Scene TextLikeScene() {
   Scene scene;
-  scene.m_materials = {CMaterial{}, CMaterial{}};
+  scene.m_materials = {Material{}, Material{}};
   scene.m_materials[1].m_texture = "tex\\wood.png";
   for (int i = 0; i < 50; ++i) {
-    CModel m = ExtrudedOutline(700, 40.0f + static_cast<float>(i % 5), static_cast<float>(i));
+    Model m = ExtrudedOutline(700, 40.0f + static_cast<float>(i % 5), static_cast<float>(i));
     m.m_parent = i % 10 == 0 ? kNoModel : (i / 10) * 10;  // five words of ten letters
     m.m_origin = {static_cast<float>(i % 10) * 90.0f, static_cast<float>(i / 10) * -120.0f, 0};
     Track track(600);
@@ -72,8 +72,8 @@ Scene TextLikeScene() {
 // 500 x 1000 cells of two triangles: a rolling height field with smooth and sharp normals.
 Scene MillionTriangleScene() {
   Scene scene;
-  scene.m_materials = {CMaterial{}};
-  CModel m;
+  scene.m_materials = {Material{}};
+  Model m;
   m.m_smoothingAngle = 30.0f;
   const int w = 500, h = 1000;
   for (int y = 0; y <= h; ++y)
@@ -82,7 +82,7 @@ Scene MillionTriangleScene() {
   const auto at = [&](int x, int y) { return y * (w + 1) + x; };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      CFace a, b;
+      Face a, b;
       a.m_indices.assign({at(x, y), at(x + 1, y), at(x + 1, y + 1)});
       b.m_indices.assign({at(x, y), at(x + 1, y + 1), at(x, y + 1)});
       m.m_faces.push_back(a);

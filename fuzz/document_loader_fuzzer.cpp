@@ -21,30 +21,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Scene scene;
   MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
   try {
-    CArchive ar(source);
+    Archive ar(source);
     LoadScene(ar, scene);
   } catch (const ArchiveException&) {
     Check(scene.m_models.empty());  // nothing half-read
     return 0;
   }
   const auto models = static_cast<int32_t>(scene.m_models.size());
-  for (const CModel& model : scene.m_models) {
+  for (const Model& model : scene.m_models) {
     Check(model.m_parent == kNoModel || (model.m_parent >= 0 && model.m_parent < models));
-    for (const CFace& face : model.m_faces)
+    for (const Face& face : model.m_faces)
       for (int32_t index : face.m_indices) Check(index >= 0 && index < static_cast<int32_t>(model.m_vertices.size()));
   }
   StringSink first;
   {
-    CArchive ar(first);
+    Archive ar(first);
     StoreScene(ar, scene);
     ar.Close();
   }
   Scene again;
   MemorySource reread(first.bytes);
-  CArchive ar(reread);
+  Archive ar(reread);
   LoadScene(ar, again);
   StringSink second;
-  CArchive out(second);
+  Archive out(second);
   StoreScene(out, again);
   out.Close();
   Check(first.bytes == second.bytes);

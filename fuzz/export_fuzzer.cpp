@@ -31,7 +31,7 @@ using qv::fuzz::Check;
 bool SmallEnough(const qv::Scene& scene) {
   size_t faces = 0;
   size_t poses = 0;
-  for (const qv::CModel& model : scene.m_models) {
+  for (const qv::Model& model : scene.m_models) {
     faces += model.m_faces.size();
     for (const auto& track : model.m_tracks) poses += track.size();
   }
@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Scene scene;
   MemorySource source(std::string_view(reinterpret_cast<const char*>(data), size));
   try {
-    CArchive ar(source);
+    Archive ar(source);
     LoadScene(ar, scene);
   } catch (const ArchiveException&) {
     return 0;

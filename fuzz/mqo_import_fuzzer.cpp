@@ -32,12 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A refused header changes nothing; anything else leaves at least the default material.
   const bool refused = result.code == kMqoNotMetasequoia || result.code == kMqoUnsupportedVersion;
   Check(scene.m_materials.empty() == refused);
-  for (const CModel& model : scene.m_models) {
+  for (const Model& model : scene.m_models) {
     Check(!model.m_faces.empty());
     Check(model.m_tracks.size() == static_cast<size_t>(scene.m_animationCount));
     Check(model.m_tracks[0].size() == static_cast<size_t>(scene.m_lastFrame + 1));
     Check(model.m_vertexRecords.size() == model.m_vertices.size());
-    for (const CFace& face : model.m_faces) {
+    for (const Face& face : model.m_faces) {
       Check(face.m_indices.size() == 3 || face.m_indices.size() == 4);
       Check(face.m_uvs.empty() || face.m_uvs.size() == face.m_indices.size());
       for (int32_t index : face.m_indices) Check(index >= 0 && static_cast<size_t>(index) < model.m_vertices.size());

@@ -28,14 +28,14 @@ constexpr size_t kMaxTextBytes = 48;
 
 // Not the code under test: without coverage of its own, its branches are no new behaviour of an
 // input, and it runs at full speed.
-__attribute__((no_sanitize("coverage"))) void CheckClosedSolid(const qv::CModel& model) {
+__attribute__((no_sanitize("coverage"))) void CheckClosedSolid(const qv::Model& model) {
   const size_t vertices = model.m_vertices.size();
-  for (const qv::CFace& face : model.m_faces)
+  for (const qv::Face& face : model.m_faces)
     for (const int32_t v : face.m_indices) Check(v >= 0 && static_cast<size_t>(v) < vertices);
   // The edges grouped by their smaller vertex (a counting sort); each group's other ends must
   // come in pairs, each edge bordering exactly two faces.
   auto forEachEdge = [&](auto visit) {
-    for (const qv::CFace& face : model.m_faces) {
+    for (const qv::Face& face : model.m_faces) {
       const size_t n = face.m_indices.size();
       for (size_t i = 0; i < n; ++i) {
         const auto a = static_cast<uint32_t>(face.m_indices[i]);
@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TextModelNotes notes;
   const int32_t index = CreateTextModel(scene, parameters, &notes);
   if (index < 0) return 0;  // refused (too long, nothing the font can outline)
-  const CModel& model = scene.m_models.at(index);
-  for (const CVector& v : model.m_vertices) Check(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+  const Model& model = scene.m_models.at(index);
+  for (const Vector3& v : model.m_vertices) Check(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
   CheckClosedSolid(model);
   return 0;
 }

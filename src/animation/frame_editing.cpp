@@ -10,7 +10,7 @@ namespace qv {
 
 namespace {
 
-Track* CurrentTrack(const Scene& scene, CModel& model) {
+Track* CurrentTrack(const Scene& scene, Model& model) {
   const int32_t animation = scene.m_currentAnimation;
   if (animation < 0 || animation >= static_cast<int32_t>(model.m_tracks.size())) return nullptr;
   return &model.m_tracks[animation];
@@ -27,7 +27,7 @@ bool InsertFrames(Scene& scene, int32_t a, int32_t n) {
   scene.m_lastFrame += n;
   scene.m_previousLastFrame = scene.m_lastFrame;
   scene.m_animationCount = static_cast<int32_t>(scene.m_animationNames.size());
-  for (CModel& model : scene.m_models) {
+  for (Model& model : scene.m_models) {
     FitFrames(scene, model, oldLast + 1);
     Track* track = CurrentTrack(scene, model);
     if (!track) continue;
@@ -49,7 +49,7 @@ bool DeleteFrames(Scene& scene, int32_t s, int32_t e) {
     const Track* first = CurrentTrack(scene, scene.m_models[0]);
     if (first && c >= static_cast<int32_t>(first->size())) return false;
   }
-  for (CModel& model : scene.m_models) {
+  for (Model& model : scene.m_models) {
     Track* track = CurrentTrack(scene, model);
     if (!track) continue;
     Track& poses = *track;
@@ -71,13 +71,13 @@ bool ApplyLastFrame(Scene& scene, int32_t n) {
   if (!FittedPosesAllowed(scene, scene.m_animationCount, n)) return false;
   scene.m_previousLastFrame = scene.m_lastFrame;
   scene.m_lastFrame = n;
-  for (CModel& model : scene.m_models) FitFrames(scene, model, scene.m_previousLastFrame + 1);
+  for (Model& model : scene.m_models) FitFrames(scene, model, scene.m_previousLastFrame + 1);
   scene.m_currentFrame = 0;
   return true;
 }
 
 bool CopyAllFrames(Scene& scene, EditorState& editor) {
-  CModel* model = editor.SelectedModel(scene);
+  Model* model = editor.SelectedModel(scene);
   if (!model) return false;
   const Track* track = CurrentTrack(scene, *model);
   editor.m_frameClipboard = track ? *track : Track{};
@@ -85,7 +85,7 @@ bool CopyAllFrames(Scene& scene, EditorState& editor) {
 }
 
 bool PasteAllFrames(Scene& scene, const EditorState& editor) {
-  CModel* model = editor.SelectedModel(scene);
+  Model* model = editor.SelectedModel(scene);
   if (!model) return false;
   if (Track* track = CurrentTrack(scene, *model)) {
     const size_t count = std::min(editor.m_frameClipboard.size(), track->size());

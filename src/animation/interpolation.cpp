@@ -8,12 +8,12 @@ namespace qv {
 
 namespace {
 
-bool IsKeyPose(const CAnimation& pose) { return pose.m_key == 1; }
+bool IsKeyPose(const Pose& pose) { return pose.m_key == 1; }
 
 // One channel between the anchors a and j, at distance jl = j - l before j; ja = j - a.
 inline float LinearChannel(float vj, float va, float jl, float ja) { return vj - jl * (vj - va) / ja; }
 
-inline CVector LinearVector(const CVector& vj, const CVector& va, float jl, float ja) {
+inline Vector3 LinearVector(const Vector3& vj, const Vector3& va, float jl, float ja) {
   return {LinearChannel(vj.x, va.x, jl, ja), LinearChannel(vj.y, va.y, jl, ja),
           LinearChannel(vj.z, va.z, jl, ja)};
 }
@@ -33,15 +33,15 @@ inline float HermiteChannel(const HermiteWeights& w, float vk, float vl, float v
   return w.h00 * vk + w.h10 * 0.5f * (vl - vp) + w.h01 * vl + w.h11 * 0.5f * (vq - vk);
 }
 
-inline CVector HermiteVector(const HermiteWeights& w, const CVector& vk, const CVector& vl,
-                             const CVector& vp, const CVector& vq) {
+inline Vector3 HermiteVector(const HermiteWeights& w, const Vector3& vk, const Vector3& vl,
+                             const Vector3& vp, const Vector3& vq) {
   return {HermiteChannel(w, vk.x, vl.x, vp.x, vq.x), HermiteChannel(w, vk.y, vl.y, vp.y, vq.y),
           HermiteChannel(w, vk.z, vl.z, vp.z, vq.z)};
 }
 
 // Frames after `last` take its channels; their key flags stay.
 void HoldAfter(Track& track, size_t last) {
-  const CAnimation held = track[last];
+  const Pose held = track[last];
   for (size_t l = last + 1; l < track.size(); ++l) track[l].CopyPoseFrom(held);
 }
 
@@ -60,12 +60,12 @@ void InterpolateLinearTrack(Track& track) {
   for (size_t j = 1; j < n; ++j) {
     if (!IsKeyPose(track[j])) continue;
     // Copies, so that the compiler can keep them in registers while the poses are written.
-    const CAnimation pa = track[a];
-    const CAnimation pj = track[j];
+    const Pose pa = track[a];
+    const Pose pj = track[j];
     const float ja = static_cast<float>(j - a);
     for (size_t l = a + 1; l < j; ++l) {
       const float jl = static_cast<float>(j - l);
-      CAnimation& pose = track[l];
+      Pose& pose = track[l];
       pose.m_position = LinearVector(pj.m_position, pa.m_position, jl, ja);
       pose.m_rotation = LinearVector(pj.m_rotation, pa.m_rotation, jl, ja);
       pose.m_scale = LinearVector(pj.m_scale, pa.m_scale, jl, ja);
@@ -88,14 +88,14 @@ void InterpolateHermiteTrack(Track& track) {
     const size_t l = NextKeyFrom(track, k + 1);
     const size_t afterL = NextKeyFrom(track, l + 1);
     const size_t q = afterL < n ? afterL : 0;  // the last segment leaves towards frame 0
-    const CAnimation pk = track[k];
-    const CAnimation pl = track[l];
-    const CAnimation pp = track[previous];
-    const CAnimation pq = track[q];
+    const Pose pk = track[k];
+    const Pose pl = track[l];
+    const Pose pp = track[previous];
+    const Pose pq = track[q];
     const float span = static_cast<float>(l - k);
     for (size_t d = k + 1; d < l; ++d) {
       const HermiteWeights w = WeightsAt(static_cast<float>(d - k) / span);
-      CAnimation& pose = track[d];
+      Pose& pose = track[d];
       pose.m_position = HermiteVector(w, pk.m_position, pl.m_position, pp.m_position, pq.m_position);
       pose.m_rotation = HermiteVector(w, pk.m_rotation, pl.m_rotation, pp.m_rotation, pq.m_rotation);
       pose.m_scale = HermiteVector(w, pk.m_scale, pl.m_scale, pp.m_scale, pq.m_scale);
@@ -106,15 +106,15 @@ void InterpolateHermiteTrack(Track& track) {
   HoldAfter(track, last);
 }
 
-void InterpolateLinear(CModel& model) {
+void InterpolateLinear(Model& model) {
   for (Track& track : model.m_tracks) InterpolateLinearTrack(track);
 }
 
-void InterpolateHermite(CModel& model) {
+void InterpolateHermite(Model& model) {
   for (Track& track : model.m_tracks) InterpolateHermiteTrack(track);
 }
 
-void InterpolateModel(CModel& model, bool hermite) {
+void InterpolateModel(Model& model, bool hermite) {
   if (hermite)
     InterpolateHermite(model);
   else
@@ -122,7 +122,7 @@ void InterpolateModel(CModel& model, bool hermite) {
 }
 
 void RecomputeAllFrames(Scene& scene) {
-  for (CModel& model : scene.m_models) InterpolateModel(model, scene.m_hermite);
+  for (Model& model : scene.m_models) InterpolateModel(model, scene.m_hermite);
 }
 
 }  // namespace qv

@@ -17,7 +17,7 @@ class Scene;
 // not a key. Between anchors a < l < j:
 //   V[l] = V[j] - float(j - l) * (V[j] - V[a]) / float(j - a)
 // Frames after the last key hold its pose (all frames hold pose 0 when there is no key).
-void InterpolateLinear(CModel& model);
+void InterpolateLinear(Model& model);
 void InterpolateLinearTrack(Track& track);
 
 // Closed Catmull-Rom (Hermite) in-betweens, for every track of the model. For consecutive keys
@@ -28,11 +28,11 @@ void InterpolateLinearTrack(Track& track);
 //   V[d] = h00 * V[k] + h10 * 0.5f * (V[l] - V[P]) + h01 * V[l] + h11 * 0.5f * (V[q] - V[k])
 // (left to right). Frames before the first key are left alone; frames after the last key hold
 // its pose; a track without keys is left unchanged.
-void InterpolateHermite(CModel& model);
+void InterpolateHermite(Model& model);
 void InterpolateHermiteTrack(Track& track);
 
 // Hermite when `hermite` is true, linear otherwise.
-void InterpolateModel(CModel& model, bool hermite);
+void InterpolateModel(Model& model, bool hermite);
 
 // InterpolateModel for every model of the scene, in model order, with the scene's mode.
 void RecomputeAllFrames(Scene& scene);

@@ -8,7 +8,7 @@ namespace qv {
 namespace {
 
 // The pose at `frame` of the model's current track, or null where the track is too short.
-CAnimation* CurrentTrackPose(const Scene& scene, CModel& model, int32_t frame) {
+Pose* CurrentTrackPose(const Scene& scene, Model& model, int32_t frame) {
   const int32_t animation = scene.m_currentAnimation;
   if (animation < 0 || animation >= static_cast<int32_t>(model.m_tracks.size())) return nullptr;
   Track& track = model.m_tracks[animation];
@@ -28,12 +28,12 @@ void ForConcernedModels(Scene& scene, const EditorState& editor, bool allModels,
 
 void StepToKey(Scene& scene, const EditorState& editor, int32_t step) {
   if (!editor.HasValidSelection(scene) || scene.m_lastFrame < 0) return;
-  CModel& model = scene.m_models[editor.m_selectedModel];
+  Model& model = scene.m_models[editor.m_selectedModel];
   const int32_t frames = scene.m_lastFrame + 1;
   int32_t frame = scene.m_currentFrame;
   for (int32_t i = 0; i < frames; ++i) {
     frame = ((frame + step) % frames + frames) % frames;
-    if (const CAnimation* pose = CurrentTrackPose(scene, model, frame); pose && pose->m_key == 1) {
+    if (const Pose* pose = CurrentTrackPose(scene, model, frame); pose && pose->m_key == 1) {
       scene.m_currentFrame = frame;
       return;
     }
@@ -45,12 +45,12 @@ void StepToKey(Scene& scene, const EditorState& editor, int32_t step) {
 void AddKey(Scene& scene, const EditorState& editor, bool allModels, int32_t k) {
   if (k != scene.m_currentFrame && (k < 0 || k > scene.m_lastFrame)) return;
   ForConcernedModels(scene, editor, allModels, [&](int32_t index) {
-    CModel& model = scene.m_models[index];
-    CAnimation* pose = CurrentTrackPose(scene, model, k);
+    Model& model = scene.m_models[index];
+    Pose* pose = CurrentTrackPose(scene, model, k);
     if (!pose) return;
     if (k != scene.m_currentFrame) {
       // Adding a key at another frame freezes the current pose there.
-      if (const CAnimation* current = CurrentTrackPose(scene, model, scene.m_currentFrame)) pose->CopyPoseFrom(*current);
+      if (const Pose* current = CurrentTrackPose(scene, model, scene.m_currentFrame)) pose->CopyPoseFrom(*current);
     }
     pose->m_key = 1;
     InterpolateModel(model, scene.m_hermite);
@@ -60,8 +60,8 @@ void AddKey(Scene& scene, const EditorState& editor, bool allModels, int32_t k) 
 void DeleteKey(Scene& scene, const EditorState& editor, bool allModels, int32_t k) {
   if (k <= 0 || k > scene.m_lastFrame) return;
   ForConcernedModels(scene, editor, allModels, [&](int32_t index) {
-    CModel& model = scene.m_models[index];
-    CAnimation* pose = CurrentTrackPose(scene, model, k);
+    Model& model = scene.m_models[index];
+    Pose* pose = CurrentTrackPose(scene, model, k);
     if (!pose) return;
     pose->m_key = 0;
     InterpolateModel(model, scene.m_hermite);
@@ -69,16 +69,16 @@ void DeleteKey(Scene& scene, const EditorState& editor, bool allModels, int32_t 
 }
 
 void CopyCurrentPose(Scene& scene, EditorState& editor) {
-  for (CModel& model : scene.m_models)
-    if (const CAnimation* pose = CurrentTrackPose(scene, model, scene.m_currentFrame))
+  for (Model& model : scene.m_models)
+    if (const Pose* pose = CurrentTrackPose(scene, model, scene.m_currentFrame))
       editor.m_poseClipboards[model.m_id] = *pose;
 }
 
 void PasteCurrentPose(Scene& scene, const EditorState& editor) {
   // A model that copied nothing gets the identity pose, as an empty clipboard always gave.
-  static const CAnimation kNothingCopied;
-  for (CModel& model : scene.m_models)
-    if (CAnimation* pose = CurrentTrackPose(scene, model, scene.m_currentFrame)) {
+  static const Pose kNothingCopied;
+  for (Model& model : scene.m_models)
+    if (Pose* pose = CurrentTrackPose(scene, model, scene.m_currentFrame)) {
       const auto copied = editor.m_poseClipboards.find(model.m_id);
       *pose = copied != editor.m_poseClipboards.end() ? copied->second : kNothingCopied;
     }

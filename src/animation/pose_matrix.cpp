@@ -50,17 +50,17 @@ Matrix4 RotationZMatrix(float radians) {
   return m;
 }
 
-Matrix4 PoseRotationMatrix(const CVector& degrees) {
+Matrix4 PoseRotationMatrix(const Vector3& degrees) {
   return RotationZMatrix(degrees.z * kDegreesToRadians) * RotationXMatrix(degrees.x * kDegreesToRadians) *
          RotationYMatrix(degrees.y * kDegreesToRadians);
 }
 
-Matrix4 PoseModelMatrix(const CAnimation& pose, const CVector& pivot) {
+Matrix4 PoseModelMatrix(const Pose& pose, const Vector3& pivot) {
   return TranslationMatrix(-pivot) * ScalingMatrix(pose.m_scale) * PoseRotationMatrix(pose.m_rotation) *
          TranslationMatrix(pose.m_position + pivot);
 }
 
-Matrix4 PoseFollowMatrix(const CAnimation& pose, const CVector& pivot) {
+Matrix4 PoseFollowMatrix(const Pose& pose, const Vector3& pivot) {
   return TranslationMatrix(-pivot) * PoseRotationMatrix(pose.m_rotation) * TranslationMatrix(pose.m_position) *
          TranslationMatrix(pivot);
 }

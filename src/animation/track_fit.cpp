@@ -8,7 +8,7 @@
 
 namespace qv {
 
-void FitFrames(CModel& model, int32_t first, int32_t animationCount, int32_t currentAnimation,
+void FitFrames(Model& model, int32_t first, int32_t animationCount, int32_t currentAnimation,
                int32_t lastFrame) {
   model.m_tracks.resize(static_cast<size_t>(std::max(animationCount, 0)));
   if (currentAnimation < 0 || static_cast<size_t>(currentAnimation) >= model.m_tracks.size()) return;
@@ -19,7 +19,7 @@ void FitFrames(CModel& model, int32_t first, int32_t animationCount, int32_t cur
   track[0].m_key = 1;
 }
 
-void FitFrames(const Scene& scene, CModel& model, int32_t first) {
+void FitFrames(const Scene& scene, Model& model, int32_t first) {
   FitFrames(model, first, scene.m_animationCount, scene.m_currentAnimation, scene.m_lastFrame);
 }
 
@@ -31,7 +31,7 @@ int64_t FittedPoseCount(const Scene& scene, int32_t animationCount, int32_t last
   // A new model: empty tracks, the current one fitted.
   const int64_t perNewModel = fitted ? tracks - 1 + currentPoses : tracks;
   int64_t total = std::max<int64_t>(newModels, 0) * perNewModel;
-  for (const CModel& model : scene.m_models) {
+  for (const Model& model : scene.m_models) {
     for (int64_t t = 0; t < tracks; ++t) {
       if (fitted && t == current)
         total += currentPoses;

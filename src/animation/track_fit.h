@@ -13,11 +13,11 @@ namespace qv {
 // first = old last frame + 1 only initialises the new frames.
 // Negative counts and frames are taken as 0 (a track always keeps pose 0); an out-of-range
 // `currentAnimation` only resizes the track list.
-void FitFrames(CModel& model, int32_t first, int32_t animationCount, int32_t currentAnimation,
+void FitFrames(Model& model, int32_t first, int32_t animationCount, int32_t currentAnimation,
                int32_t lastFrame);
 
 // With the scene's m_animationCount, m_currentAnimation and m_lastFrame.
-void FitFrames(const Scene& scene, CModel& model, int32_t first);
+void FitFrames(const Scene& scene, Model& model, int32_t first);
 
 // The poses the scene would hold once every model, and `newModels` more, were fitted to
 // `animationCount` tracks with lastFrame + 1 poses in the scene's current one (the other tracks

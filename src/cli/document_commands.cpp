@@ -15,7 +15,7 @@ namespace qv::cli {
 
 namespace {
 
-nlohmann::json VectorJson(const CVector& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+nlohmann::json VectorJson(const Vector3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
 // The last frame as opening the document would set it: from the first model's first track.
 int32_t LastFrameOf(const Scene& scene) {
@@ -26,7 +26,7 @@ int32_t LastFrameOf(const Scene& scene) {
 nlohmann::json SceneSummary(const Scene& scene) {
   using nlohmann::json;
   json models = json::array();
-  for (const CModel& model : scene.m_models) {
+  for (const Model& model : scene.m_models) {
     json tracks = json::array();
     for (const Track& track : model.m_tracks) tracks.push_back(track.size());
     json entry{{"name", Cp932ToUtf8(model.m_name)},
@@ -37,8 +37,8 @@ nlohmann::json SceneSummary(const Scene& scene) {
                {"tracks", model.m_tracks.size()},
                {"posesPerTrack", tracks}};
     if (!model.m_vertices.empty()) {
-      CVector lo = model.m_vertices[0], hi = lo;
-      for (const CVector& v : model.m_vertices) {
+      Vector3 lo = model.m_vertices[0], hi = lo;
+      for (const Vector3& v : model.m_vertices) {
         lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
         hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
       }
@@ -49,7 +49,7 @@ nlohmann::json SceneSummary(const Scene& scene) {
     models.push_back(entry);
   }
   json materials = json::array();
-  for (const CMaterial& material : scene.m_materials)
+  for (const Material& material : scene.m_materials)
     materials.push_back({{"name", Cp932ToUtf8(material.m_name)},
                          {"number", material.m_number},
                          {"texture", Cp932ToUtf8(material.m_texture)}});

@@ -36,10 +36,10 @@ void ReportUnloadedTextures(const Scene& scene, const std::string& documentFolde
   const TextureLookup lookup = MakeTextureLookup(documentFolder);
   std::set<std::string> reported;
   for (size_t i = first; i < scene.m_materials.size(); ++i) {
-    const CMaterial& material = scene.m_materials[i];
+    const Material& material = scene.m_materials[i];
     if (material.m_texture.empty() || !material.m_image.empty() || !reported.insert(material.m_texture).second)
       continue;
-    CMaterial probe;
+    Material probe;
     probe.m_texture = material.m_texture;
     TextureLoadReport report;
     LoadTexture(probe, lookup, {}, &report);

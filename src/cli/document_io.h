@@ -28,7 +28,7 @@ class EditSession {
   // Opens DOC; with `createIfMissing` a missing file starts a new document instead. Texture
   // images are decoded only with `loadTextures` (commands that draw).
   explicit EditSession(const std::string& path, bool createIfMissing = false, bool loadTextures = false);
-  CMotionDoc& doc() { return doc_; }
+  MotionDoc& doc() { return doc_; }
   CliInteraction& ui() { return ui_; }
   // Saves DOC atomically; throws CommandFailure on failure.
   void Save();
@@ -36,7 +36,7 @@ class EditSession {
  private:
   std::string path_;
   CliInteraction ui_;
-  CMotionDoc doc_;
+  MotionDoc doc_;
 };
 
 }  // namespace qv::cli

@@ -49,7 +49,7 @@ int32_t FindModel(const Scene& scene, const std::string& utf8Name) {
 
 // x,y,z of --position, --rotation or --scale: three numbers a float holds (no nan, no inf,
 // nothing beyond float's range), refused before anything changes.
-std::optional<CVector> ReadVector(const std::optional<std::vector<std::string>>& texts, const char* option) {
+std::optional<Vector3> ReadVector(const std::optional<std::vector<std::string>>& texts, const char* option) {
   if (!texts) return std::nullopt;
   float xyz[3] = {};
   for (size_t i = 0; i < 3; ++i) {
@@ -58,15 +58,15 @@ std::optional<CVector> ReadVector(const std::optional<std::vector<std::string>>&
       throw CommandFailure{std::string(option) + " must be x,y,z: three numbers from -3.4e38 to 3.4e38"};
     xyz[i] = *value;
   }
-  return CVector{xyz[0], xyz[1], xyz[2]};
+  return Vector3{xyz[0], xyz[1], xyz[2]};
 }
 
 void RunKey(const KeyOptions& o) {
-  const std::optional<CVector> position = ReadVector(o.position, "--position");
-  const std::optional<CVector> rotation = ReadVector(o.rotation, "--rotation");
-  const std::optional<CVector> scale = ReadVector(o.scale, "--scale");
+  const std::optional<Vector3> position = ReadVector(o.position, "--position");
+  const std::optional<Vector3> rotation = ReadVector(o.rotation, "--rotation");
+  const std::optional<Vector3> scale = ReadVector(o.scale, "--scale");
   EditSession session(o.doc);
-  CMotionDoc& doc = session.doc();
+  MotionDoc& doc = session.doc();
   Scene& scene = doc.scene();
   const int32_t model = FindModel(scene, o.model);
   doc.editor().m_selectedModel = model;
@@ -80,7 +80,7 @@ void RunKey(const KeyOptions& o) {
       throw CommandFailure{"frame " + std::to_string(o.frame) + " of " + o.model + " is no key"};
     doc.OnDeleteKey(false);
   } else {
-    CAnimation& pose = scene.m_models[model].m_tracks[scene.m_currentAnimation][o.frame];
+    Pose& pose = scene.m_models[model].m_tracks[scene.m_currentAnimation][o.frame];
     if (position) pose.m_position = *position;
     if (rotation) pose.m_rotation = *rotation;
     if (scale) pose.m_scale = *scale;
@@ -91,7 +91,7 @@ void RunKey(const KeyOptions& o) {
 
 void RunFrames(const FramesOptions& o) {
   EditSession session(o.doc);
-  CMotionDoc& doc = session.doc();
+  MotionDoc& doc = session.doc();
   // Only the edit's own refusal fails the command, not what opening reported (a missing texture).
   const int messagesBefore = session.ui().messagesShown;
   if (o.insertAfter) {
@@ -122,7 +122,7 @@ uint32_t ParseBackground(const std::string& text) {
 
 void RunSet(const SetOptions& o) {
   EditSession session(o.doc);
-  CMotionDoc& doc = session.doc();
+  MotionDoc& doc = session.doc();
   Scene& scene = doc.scene();
   // Nonsense is refused before anything changes (the desktop dialogs keep their own rules).
   const float fps = o.fps ? ReadNumberField(*o.fps).value_or(0.0f) : 0.0f;

@@ -62,7 +62,7 @@ void CheckTextParameters(const TextParameters& p, bool fontGiven) {
 void RunText(const std::string& docPath, const TextParameters& parameters, bool fontGiven) {
   CheckTextParameters(parameters, fontGiven);
   EditSession session(docPath, /*createIfMissing=*/true);
-  CMotionDoc& doc = session.doc();
+  MotionDoc& doc = session.doc();
   const int messagesBefore = session.ui().messagesShown;
   if (!doc.CreateText(parameters)) {
     if (session.ui().messagesShown > messagesBefore) throw CommandFailure{"", 1};  // the limit was named
@@ -78,7 +78,7 @@ void RunText(const std::string& docPath, const TextParameters& parameters, bool 
 void RunImport(const std::string& docPath, const std::string& mqoPath) {
   RefuseOutputOverInput(docPath, mqoPath);
   EditSession session(docPath, /*createIfMissing=*/true);
-  CMotionDoc& doc = session.doc();
+  MotionDoc& doc = session.doc();
   MqoImportOptions options;
   options.showMessage = [&](const std::string& text) { session.ui().ShowMessage(text); };
   const MqoImportResult result = ImportMQO(doc.scene(), mqoPath, options);
@@ -107,7 +107,7 @@ void RunTextures(const std::string& docPath) {
   const TextureLookup lookup = MakeTextureLookup(session.doc().m_documentFolder);
   int failures = 0;
   for (size_t i = 0; i < scene.m_materials.size(); ++i) {
-    CMaterial probe = scene.m_materials[i];
+    Material probe = scene.m_materials[i];
     const std::string name = Cp932ToUtf8(probe.m_texture);
     std::cout << i << "\t" << Cp932ToUtf8(probe.m_name) << "\t";
     if (name.empty()) {

@@ -14,29 +14,29 @@ using C = CommandContext;
 using Id = CommandId;
 
 // The enable rules.
-bool ModelSelected(const CMotionDoc& doc) { return doc.editor().HasValidSelection(doc.scene()); }
-bool CanUndo(const CMotionDoc& doc) { return doc.history().CanUndo(); }
-bool CanRedo(const CMotionDoc& doc) { return doc.history().CanRedo(); }
-bool HasCurrentAnimation(const CMotionDoc& doc) {
+bool ModelSelected(const MotionDoc& doc) { return doc.editor().HasValidSelection(doc.scene()); }
+bool CanUndo(const MotionDoc& doc) { return doc.history().CanUndo(); }
+bool CanRedo(const MotionDoc& doc) { return doc.history().CanRedo(); }
+bool HasCurrentAnimation(const MotionDoc& doc) {
   const Scene& scene = doc.scene();
   return scene.m_currentAnimation >= 0 &&
          scene.m_currentAnimation < static_cast<int32_t>(scene.m_animationNames.size());
 }
-bool Never(const CMotionDoc&) { return false; }
+bool Never(const MotionDoc&) { return false; }
 
 // The check rules.
-bool Following(const CMotionDoc& doc, const FrameState&) { return doc.editor().m_followModel; }
-bool Moving(const CMotionDoc& doc, const FrameState&) { return doc.editor().m_transformMode == kTransformMove; }
-bool Rotating(const CMotionDoc& doc, const FrameState&) { return doc.editor().m_transformMode == kTransformRotate; }
-bool Scaling(const CMotionDoc& doc, const FrameState&) { return doc.editor().m_transformMode == kTransformScale; }
-bool Hermite(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_hermite; }
-bool SmoothShading(const CMotionDoc& doc, const FrameState&) { return doc.scene().m_smoothShading != 0; }
-bool MouseOnCamera(const CMotionDoc& doc, const FrameState&) { return doc.m_mouseMode == kMouseCamera; }
-bool MouseOnModel(const CMotionDoc& doc, const FrameState&) { return doc.m_mouseMode == kMouseModel; }
-bool MouseOnAnimation(const CMotionDoc& doc, const FrameState&) { return doc.m_mouseMode == kMouseAnimation; }
-bool MainToolbarShown(const CMotionDoc&, const FrameState& bars) { return bars.mainToolbarVisible; }
-bool ControlToolbarShown(const CMotionDoc&, const FrameState& bars) { return bars.controlToolbarVisible; }
-bool StatusBarShown(const CMotionDoc&, const FrameState& bars) { return bars.statusBarVisible; }
+bool Following(const MotionDoc& doc, const FrameState&) { return doc.editor().m_followModel; }
+bool Moving(const MotionDoc& doc, const FrameState&) { return doc.editor().m_transformMode == kTransformMove; }
+bool Rotating(const MotionDoc& doc, const FrameState&) { return doc.editor().m_transformMode == kTransformRotate; }
+bool Scaling(const MotionDoc& doc, const FrameState&) { return doc.editor().m_transformMode == kTransformScale; }
+bool Hermite(const MotionDoc& doc, const FrameState&) { return doc.scene().m_hermite; }
+bool SmoothShading(const MotionDoc& doc, const FrameState&) { return doc.scene().m_smoothShading != 0; }
+bool MouseOnCamera(const MotionDoc& doc, const FrameState&) { return doc.m_mouseMode == kMouseCamera; }
+bool MouseOnModel(const MotionDoc& doc, const FrameState&) { return doc.m_mouseMode == kMouseModel; }
+bool MouseOnAnimation(const MotionDoc& doc, const FrameState&) { return doc.m_mouseMode == kMouseAnimation; }
+bool MainToolbarShown(const MotionDoc&, const FrameState& bars) { return bars.mainToolbarVisible; }
+bool ControlToolbarShown(const MotionDoc&, const FrameState& bars) { return bars.controlToolbarVisible; }
+bool StatusBarShown(const MotionDoc&, const FrameState& bars) { return bars.statusBarVisible; }
 
 void ToggleBar(C& c, bool FrameState::*bar) {
   FrameState& bars = c.host.frameState();
@@ -351,7 +351,7 @@ const Command* FindCommand(CommandId id) {
   return found == std::end(kCommands) ? nullptr : found;
 }
 
-bool IsCommandEnabled(CommandId id, const CMotionDoc& doc) {
+bool IsCommandEnabled(CommandId id, const MotionDoc& doc) {
   const Command* command = FindCommand(id);
   return !command || !command->enabled || command->enabled(doc);
 }
@@ -361,18 +361,18 @@ bool IsCommandCheckable(CommandId id) {
   return command && command->checked;
 }
 
-bool IsCommandChecked(CommandId id, const CMotionDoc& doc, const FrameState& bars) {
+bool IsCommandChecked(CommandId id, const MotionDoc& doc, const FrameState& bars) {
   const Command* command = FindCommand(id);
   return command && command->checked && command->checked(doc, bars);
 }
 
-bool RunCommand(CommandId id, CMotionDoc& doc, CommandHost& host) {
+bool RunCommand(CommandId id, MotionDoc& doc, CommandHost& host) {
   if (!IsCommandEnabled(id, doc)) return false;
   const Command* command = FindCommand(id);
   if (command && command->run) {
     CommandContext context{doc, host, id};
     if (command->isStep) {
-      CMotionDoc::StepScope step(doc, command->name);
+      MotionDoc::StepScope step(doc, command->name);
       command->run(context);
     } else {
       command->run(context);
@@ -391,7 +391,7 @@ std::string_view CommandName(CommandId id) {
   return command ? command->name : std::string_view();
 }
 
-std::optional<HistoryLabel> HistoryLabelOf(CommandId id, const CMotionDoc& doc) {
+std::optional<HistoryLabel> HistoryLabelOf(CommandId id, const MotionDoc& doc) {
   if (id == Id::kUndo && doc.history().CanUndo())
     return HistoryLabel{QV_TRANSLATE_NOOP("Menus", "元に戻す: %1(&U)\tCtrl+Z"),
                         QV_TRANSLATE_NOOP("Commands", "元に戻す: %1"), doc.history().UndoName()};

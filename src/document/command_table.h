@@ -12,7 +12,7 @@
 
 namespace qv {
 
-class CMotionDoc;
+class MotionDoc;
 
 // What only the program around the document can do for a command; the desktop window implements
 // it. Messages and the document's own questions (file choosers, the frame dialogs, saving
@@ -41,7 +41,7 @@ class CommandHost {
 
 // What a command runs on.
 struct CommandContext {
-  CMotionDoc& doc;
+  MotionDoc& doc;
   CommandHost& host;
   CommandId id;  // the id that was sent: a recent-file entry's own, not the first entry's
 };
@@ -54,9 +54,9 @@ struct Command {
   // which the model tree and the material list run while they are the active view).
   void (*run)(CommandContext& context) = nullptr;
   // Null: always enabled.
-  bool (*enabled)(const CMotionDoc& doc) = nullptr;
+  bool (*enabled)(const MotionDoc& doc) = nullptr;
   // Null: the command carries no check mark.
-  bool (*checked)(const CMotionDoc& doc, const FrameState& bars) = nullptr;
+  bool (*checked)(const MotionDoc& doc, const FrameState& bars) = nullptr;
   // What the command does, shown in the status bar while its item or button is under the pointer.
   std::string_view prompt = {};
   // Whatever the command changes in the document is one step of the history, named by `name`
@@ -71,12 +71,12 @@ std::span<const Command> Commands();
 const Command* FindCommand(CommandId id);
 
 // Ids that are in no table are enabled and carry no check mark.
-bool IsCommandEnabled(CommandId id, const CMotionDoc& doc);
+bool IsCommandEnabled(CommandId id, const MotionDoc& doc);
 bool IsCommandCheckable(CommandId id);
-bool IsCommandChecked(CommandId id, const CMotionDoc& doc, const FrameState& bars = {});
+bool IsCommandChecked(CommandId id, const MotionDoc& doc, const FrameState& bars = {});
 // Runs `id` when it is enabled. False when it is disabled (nothing ran); ids without a run, and
 // ids in no table, do nothing and count as run.
-bool RunCommand(CommandId id, CMotionDoc& doc, CommandHost& host);
+bool RunCommand(CommandId id, MotionDoc& doc, CommandHost& host);
 
 // The prompt and the short name; empty for ids without them (separators, keys that do nothing).
 std::string_view StatusPrompt(CommandId id);
@@ -90,6 +90,6 @@ struct HistoryLabel {
   std::string_view tipFormat;   // context "Commands"
   std::string_view stepName;
 };
-std::optional<HistoryLabel> HistoryLabelOf(CommandId id, const CMotionDoc& doc);
+std::optional<HistoryLabel> HistoryLabelOf(CommandId id, const MotionDoc& doc);
 
 }  // namespace qv

@@ -49,7 +49,7 @@ const std::vector<std::string>& FrameRateChoices() {
   return kChoices;
 }
 
-ControlBarModel::ControlBarModel(CMotionDoc& document) : doc_(document) {
+ControlBarModel::ControlBarModel(MotionDoc& document) : doc_(document) {
   EditorState& editor = doc_.editor();
   // First shown: X on, Y and Z off.
   editor.m_axisEnabledX = 1;
@@ -80,7 +80,7 @@ void ControlBarModel::ShowCurrentFrame() {
   sliderPosition = doc_.scene().m_currentFrame;
 }
 
-void ControlBarModel::ShowXYZ(const CVector& v) {
+void ControlBarModel::ShowXYZ(const Vector3& v) {
   xText = FormatFloat(v.x);
   yText = FormatFloat(v.y);
   zText = FormatFloat(v.z);
@@ -95,7 +95,7 @@ void ControlBarModel::ShowForMode() {
 void ControlBarModel::ShowKeyTicks() {
   keyTicks.clear();
   Scene& scene = doc_.scene();
-  const CModel* model = doc_.editor().SelectedModel(scene);
+  const Model* model = doc_.editor().SelectedModel(scene);
   if (!model) return;
   const int32_t animation = scene.m_currentAnimation;
   if (animation < 0 || animation >= static_cast<int32_t>(model->m_tracks.size())) return;
@@ -115,7 +115,7 @@ void ControlBarModel::StartPlayback() {
   doc_.m_playing = true;
 }
 
-void ControlBarModel::OnUpdate(CMotionDoc&, Change changes) {
+void ControlBarModel::OnUpdate(MotionDoc&, Change changes) {
   Scene& scene = doc_.scene();
   if (Has(changes, Change::kDocument)) InitControlBar();
   if (Has(changes, Change::kModels)) {
@@ -142,7 +142,7 @@ void ControlBarModel::OnUpdate(CMotionDoc&, Change changes) {
     ShowCurrentFrame();
     int32_t last = 60;
     if (!scene.m_models.empty()) {
-      const CModel& first = scene.m_models[0];
+      const Model& first = scene.m_models[0];
       const int32_t animation = scene.m_currentAnimation;
       if (animation >= 0 && animation < static_cast<int32_t>(first.m_tracks.size()))
         last = static_cast<int32_t>(first.m_tracks[animation].size()) - 1;
@@ -235,12 +235,12 @@ void ControlBarModel::CommitXYZ() {
       ShowForMode();
       return;
     }
-  CMotionDoc::StepScope step(doc_, TransformStepName(doc_.editor().m_transformMode));
-  const CVector typed{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-  CAnimation* pose = nullptr;
+  MotionDoc::StepScope step(doc_, TransformStepName(doc_.editor().m_transformMode));
+  const Vector3 typed{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+  Pose* pose = nullptr;
   const EditorState& editor = doc_.editor();
-  if (CModel* model = editor.SelectedModel(scene)) pose = CurrentPoseOf(scene, *model);
-  CAnimation& camera = CameraPose(scene);
+  if (Model* model = editor.SelectedModel(scene)) pose = CurrentPoseOf(scene, *model);
+  Pose& camera = CameraPose(scene);
   switch (editor.m_transformMode) {
     case 0:
       if (editor.HasValidSelection(scene)) {
@@ -280,7 +280,7 @@ float ControlBarModel::ReadFps(std::string_view text) {
 }
 
 void ControlBarModel::OnFrameRateChosen(std::string_view entry) {
-  CMotionDoc::StepScope step(doc_, kFrameRateStepName);
+  MotionDoc::StepScope step(doc_, kFrameRateStepName);
   fpsText = std::string(entry);
   if (timerRunning_) {
     timerPeriodMs_ = TimerPeriodMs(ReadFps(entry));

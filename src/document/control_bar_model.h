@@ -25,12 +25,12 @@ const std::vector<std::string>& FrameRateChoices();
 class ControlBarModel : public DocumentView {
  public:
   // Attaches itself to the document, shows the document's values, X on and Y, Z off.
-  explicit ControlBarModel(CMotionDoc& document);
+  explicit ControlBarModel(MotionDoc& document);
   ~ControlBarModel() override;
   ControlBarModel(const ControlBarModel&) = delete;
   ControlBarModel& operator=(const ControlBarModel&) = delete;
 
-  void OnUpdate(CMotionDoc& document, Change changes) override;
+  void OnUpdate(MotionDoc& document, Change changes) override;
 
   // Field texts as shown; the desktop program writes what the user typed back into them before
   // calling the matching Commit.
@@ -73,7 +73,7 @@ class ControlBarModel : public DocumentView {
  private:
   void InitControlBar();
   void ShowCurrentFrame();
-  void ShowXYZ(const CVector& v);
+  void ShowXYZ(const Vector3& v);
   void ShowForMode();
   void ShowKeyTicks();
   void StopPlayback();
@@ -82,7 +82,7 @@ class ControlBarModel : public DocumentView {
     if (redrawViewport) redrawViewport();
   }
 
-  CMotionDoc& doc_;
+  MotionDoc& doc_;
   bool timerRunning_ = false;
   int32_t timerPeriodMs_ = 0;
 };

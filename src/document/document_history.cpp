@@ -1,4 +1,4 @@
-// CMotionDoc's history: steps around the user's actions, and undo's loading of a state.
+// MotionDoc's history: steps around the user's actions, and undo's loading of a state.
 #include <unordered_map>
 #include <utility>
 
@@ -12,25 +12,25 @@
 
 namespace qv {
 
-std::string CMotionDoc::StoredBytes() {
+std::string MotionDoc::StoredBytes() {
   StringSink sink;
-  CArchive ar(sink);
+  Archive ar(sink);
   StoreScene(ar, scene_);
   ar.Close();
   return std::move(sink.bytes);
 }
 
-EditorPlace CMotionDoc::CurrentPlace() const {
+EditorPlace MotionDoc::CurrentPlace() const {
   return {editor_.m_selectedModel,     editor_.m_selectedMaterial, scene_.m_currentAnimation,
           scene_.m_currentFrame,       scene_.m_lastFrame,         scene_.m_previousLastFrame,
           scene_.m_animationCount};
 }
 
-void CMotionDoc::RestartHistory(bool saved) {
+void MotionDoc::RestartHistory(bool saved) {
   history_.Reset(keepsHistory_ ? StoredBytes() : std::string(), CurrentPlace(), saved);
 }
 
-void CMotionDoc::BeginStep(std::string_view name) {
+void MotionDoc::BeginStep(std::string_view name) {
   if (stepDepth_++ > 0 || !keepsHistory_) return;
   stepName_ = name;
   stepStart_ = CurrentPlace();
@@ -39,7 +39,7 @@ void CMotionDoc::BeginStep(std::string_view name) {
   if (std::string bytes = StoredBytes(); bytes != history_.CurrentBytes()) history_.Rebase(std::move(bytes), modified_);
 }
 
-void CMotionDoc::EndStep() {
+void MotionDoc::EndStep() {
   if (stepDepth_ == 0 || --stepDepth_ > 0 || !keepsHistory_) return;
   std::string bytes = StoredBytes();
   if (bytes == history_.CurrentBytes()) return;  // nothing changed: no step
@@ -48,22 +48,22 @@ void CMotionDoc::EndStep() {
   for (DocumentView* view : std::vector<DocumentView*>(views_)) view->OnHistoryChanged(*this);
 }
 
-void CMotionDoc::ReleaseViewCopies() {
+void MotionDoc::ReleaseViewCopies() {
   for (DocumentView* view : std::vector<DocumentView*>(views_)) view->OnReleaseResources(*this);
 }
 
-void CMotionDoc::LoadState(const std::string& bytes, const EditorPlace& place) {
+void MotionDoc::LoadState(const std::string& bytes, const EditorPlace& place) {
   // Decoded images are kept by texture name: undoing a colour change decodes nothing again.
   std::unordered_map<std::string, TextureImage> images;
-  for (CMaterial& material : scene_.m_materials)
+  for (Material& material : scene_.m_materials)
     if (!material.m_image.empty()) images.try_emplace(material.m_texture, std::move(material.m_image));
   ReleaseViewCopies();
   // The camera and the shading switch are no steps: the state comes back around them.
-  std::vector<CAnimation> cameras = std::move(scene_.m_cameras);
+  std::vector<Pose> cameras = std::move(scene_.m_cameras);
   const int32_t smoothShading = scene_.m_smoothShading;
 
   MemorySource source(bytes);
-  CArchive ar(source);
+  Archive ar(source);
   LoadScene(ar, scene_);
   ar.Close();
   scene_.m_cameras = std::move(cameras);
@@ -80,14 +80,14 @@ void CMotionDoc::LoadState(const std::string& bytes, const EditorPlace& place) {
 
   scene_.RefreshParentNames();
   UpdateLightingOfAllMaterials(scene_.m_materials);
-  for (CModel& model : scene_.m_models) RebuildModelGeometry(model, scene_.m_materials.size());
+  for (Model& model : scene_.m_models) RebuildModelGeometry(model, scene_.m_materials.size());
   RebuildHierarchyWalk(scene_);
-  if (CModel* model = editor_.SelectedModel(scene_)) BuildBoxOutline(*model);
+  if (Model* model = editor_.SelectedModel(scene_)) BuildBoxOutline(*model);
 
   TextureLookup lookup = MakeTextureLookup(m_documentFolder);
   if (!m_programFolder.empty()) lookup.programFolder = m_programFolder;
   std::unordered_map<std::string, const TextureImage*> given;  // materials may share a texture
-  for (CMaterial& material : scene_.m_materials) {
+  for (Material& material : scene_.m_materials) {
     if (material.m_texture.empty()) continue;
     if (auto first = given.find(material.m_texture); first != given.end()) {
       material.m_image = *first->second;

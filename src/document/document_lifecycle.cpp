@@ -1,4 +1,4 @@
-// New, open, save and save as of CMotionDoc.
+// New, open, save and save as of MotionDoc.
 #include <algorithm>
 #include <optional>
 
@@ -25,12 +25,12 @@ std::string PathExtensionOf(const std::string& path) {
   return {};
 }
 
-void CMotionDoc::ReleaseResources() {
+void MotionDoc::ReleaseResources() {
   ReleaseViewCopies();
-  for (CMaterial& material : scene_.m_materials) material.m_image = TextureImage{};
+  for (Material& material : scene_.m_materials) material.m_image = TextureImage{};
 }
 
-bool CMotionDoc::OnNewDocument() {
+bool MotionDoc::OnNewDocument() {
   if (!SaveModified()) return false;
   ReleaseResources();
   path_.clear();
@@ -47,11 +47,11 @@ bool CMotionDoc::OnNewDocument() {
   return true;
 }
 
-void CMotionDoc::OnFileOpen() {
+void MotionDoc::OnFileOpen() {
   if (auto path = ui_.AskOpenPath()) OnOpenDocument(*path);
 }
 
-void CMotionDoc::OnOpenRecentFile(size_t index) {
+void MotionDoc::OnOpenRecentFile(size_t index) {
   const std::vector<std::string>& entries = m_recentFiles.Entries();
   if (index >= entries.size()) return;
   const std::string path = entries[index];  // a copy: opening changes the list
@@ -59,7 +59,7 @@ void CMotionDoc::OnOpenRecentFile(size_t index) {
   if (!OnOpenDocument(path)) m_recentFiles.Remove(path);
 }
 
-bool CMotionDoc::OnOpenDocument(const std::string& path) {
+bool MotionDoc::OnOpenDocument(const std::string& path) {
   const std::string extension = PathExtensionOf(path);
   const auto showMessage = [this](const std::string& text) { ui_.ShowMessage(text); };
   const bool opensDocument = EqualsNoCase(extension, "qvlogo");
@@ -101,16 +101,16 @@ bool CMotionDoc::OnOpenDocument(const std::string& path) {
   scene_.RefreshParentNames();
   scene_.m_currentAnimation = 0;
   editor_.m_selectedModel = kNoModel;
-  for (CModel& model : scene_.m_models) FitFrames(scene_, model, scene_.m_previousLastFrame + 1);
+  for (Model& model : scene_.m_models) FitFrames(scene_, model, scene_.m_previousLastFrame + 1);
   UpdateLightingOfAllMaterials(scene_.m_materials);
-  for (CModel& model : scene_.m_models) RebuildModelGeometry(model, scene_.m_materials.size());
+  for (Model& model : scene_.m_models) RebuildModelGeometry(model, scene_.m_materials.size());
   RebuildHierarchyWalk(scene_);
   if (opensDocument) RestartHistory(true);
   UpdateAllViews(Change::kDocument | Change::kModels);
   return true;
 }
 
-bool CMotionDoc::DoStore(const std::string& path) {
+bool MotionDoc::DoStore(const std::string& path) {
   if (auto failure = StoreDocumentFile(path, scene_)) {
     ui_.ShowMessage(failure->text);
     return false;
@@ -122,7 +122,7 @@ bool CMotionDoc::DoStore(const std::string& path) {
   return true;
 }
 
-void CMotionDoc::OnFileSave() {
+void MotionDoc::OnFileSave() {
   if (EqualsNoCase(PathExtensionOf(path_), "qvlogo")) {
     DoStore(path_);
     m_recentFiles.Add(path_);
@@ -132,7 +132,7 @@ void CMotionDoc::OnFileSave() {
   modified_ = true;
 }
 
-void CMotionDoc::OnFileSaveAs() {
+void MotionDoc::OnFileSaveAs() {
   auto choice = ui_.AskSavePath(false);
   if (!choice) return;
   switch (choice->type) {
@@ -152,7 +152,7 @@ void CMotionDoc::OnFileSaveAs() {
   }
 }
 
-bool CMotionDoc::SaveModified() {
+bool MotionDoc::SaveModified() {
   if (!modified_) return true;
   switch (ui_.AskSaveChanges(Title())) {
     case SaveChangesAnswer::kCancel: return false;

@@ -1,6 +1,6 @@
 #pragma once
 // The document's side of the viewport mouse: mouse mode, change notices, the modified flag and
-// the drag's step of the history go to CMotionDoc. The desktop view derives from it to add capture, redraw and the control bar.
+// the drag's step of the history go to MotionDoc. The desktop view derives from it to add capture, redraw and the control bar.
 #include "document/command_table.h"
 #include "document/motion_doc.h"
 #include "viewport/viewport_mouse.h"
@@ -18,7 +18,7 @@ inline std::string_view TransformStepName(int32_t transformMode) {
 
 class DocumentMouseHost : public ViewportHost {
  public:
-  explicit DocumentMouseHost(CMotionDoc& document) : m_document(document) {}
+  explicit DocumentMouseHost(MotionDoc& document) : m_document(document) {}
 
   int32_t MouseMode() const override { return m_document.m_mouseMode; }
   void SetMouseMode(int32_t mode) override { m_document.m_mouseMode = static_cast<qv::MouseMode>(mode); }
@@ -29,7 +29,7 @@ class DocumentMouseHost : public ViewportHost {
   void EndDragStep() override { m_document.EndStep(); }
 
  protected:
-  CMotionDoc& m_document;
+  MotionDoc& m_document;
 };
 
 }  // namespace qv

@@ -47,8 +47,8 @@ std::string Lower(std::string text) {
 void DeleteMaterial(Scene& scene, int32_t d) {
   const bool wasLast = d == static_cast<int32_t>(scene.m_materials.size()) - 1;
   scene.m_materials.erase(scene.m_materials.begin() + d);
-  for (CModel& model : scene.m_models)
-    for (CFace& face : model.m_faces) {
+  for (Model& model : scene.m_models)
+    for (Face& face : model.m_faces) {
       if (face.m_material > d)
         --face.m_material;
       else if (face.m_material == d && wasLast)
@@ -80,14 +80,14 @@ std::string TextureNameForChosenFile(const std::string& chosenPath, const std::s
   return chosenPath;
 }
 
-MaterialListModel::MaterialListModel(CMotionDoc& document) : doc_(document) {
+MaterialListModel::MaterialListModel(MotionDoc& document) : doc_(document) {
   Rebuild();
   doc_.AddView(this);
 }
 
 MaterialListModel::~MaterialListModel() { doc_.RemoveView(this); }
 
-void MaterialListModel::OnUpdate(CMotionDoc&, Change changes) {
+void MaterialListModel::OnUpdate(MotionDoc&, Change changes) {
   if (!HasOtherThan(changes, kFrameSteps)) return;
   Rebuild();
 }
@@ -95,7 +95,7 @@ void MaterialListModel::OnUpdate(CMotionDoc&, Change changes) {
 void MaterialListModel::Rebuild() {
   Scene& scene = doc_.scene();
   rows_.clear();
-  for (const CMaterial& material : scene.m_materials)
+  for (const Material& material : scene.m_materials)
     rows_.push_back({Cp932ToUtf8(material.m_name), SwatchOf(material.m_color)});
   if (doc_.editor().m_selectedMaterial < 0) doc_.editor().m_selectedMaterial = 0;
 }
@@ -104,7 +104,7 @@ void MaterialListModel::Select(int32_t row) {
   doc_.editor().m_selectedMaterial = row >= 0 && row < static_cast<int32_t>(rows_.size()) ? row : -1;
 }
 
-CMaterial* MaterialListModel::Selected() {
+Material* MaterialListModel::Selected() {
   Scene& scene = doc_.scene();
   const int32_t d = doc_.editor().m_selectedMaterial;
   return d >= 0 && d < static_cast<int32_t>(scene.m_materials.size()) ? &scene.m_materials[d] : nullptr;
@@ -125,8 +125,8 @@ std::optional<SwatchColor> MaterialListModel::ColorDialogPreset() const {
 }
 
 void MaterialListModel::OnColorDialogClosed(const std::optional<SwatchColor>& chosen) {
-  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kMaterialColor));
-  CMaterial* material = Selected();
+  MotionDoc::StepScope step(doc_, CommandName(CommandId::kMaterialColor));
+  Material* material = Selected();
   if (!material) return;
   if (chosen) {
     material->m_color[0] = chosen->r / 255.0f;
@@ -141,8 +141,8 @@ void MaterialListModel::OnColorDialogClosed(const std::optional<SwatchColor>& ch
 bool MaterialListModel::EndRename(std::string_view utf8Text) {
   const bool renaming = renaming_;
   renaming_ = false;
-  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kRenameMaterial));
-  CMaterial* material = Selected();
+  MotionDoc::StepScope step(doc_, CommandName(CommandId::kRenameMaterial));
+  Material* material = Selected();
   if (!renaming || utf8Text.empty() || !material) return false;
   const std::string name = Utf8ToCp932(utf8Text);
   if (NameTakenByAnother(name)) {
@@ -156,7 +156,7 @@ bool MaterialListModel::EndRename(std::string_view utf8Text) {
 }
 
 void MaterialListModel::DeleteSelected() {
-  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kDeleteMaterial));
+  MotionDoc::StepScope step(doc_, CommandName(CommandId::kDeleteMaterial));
   Scene& scene = doc_.scene();
   if (!Selected()) return;
   if (scene.m_materials.size() >= 2) {
@@ -170,15 +170,15 @@ std::optional<MaterialDialogValues> MaterialListModel::DialogPreset() const {
   const Scene& scene = doc_.scene();
   const int32_t d = doc_.editor().m_selectedMaterial;
   if (d < 0 || d >= static_cast<int32_t>(scene.m_materials.size())) return std::nullopt;
-  const CMaterial& m = scene.m_materials[d];
+  const Material& m = scene.m_materials[d];
   return MaterialDialogValues{Cp932ToUtf8(m.m_name), Cp932ToUtf8(m.m_texture), m.m_color[0], m.m_color[1],
                               m.m_color[2],          m.m_color[3],             m.m_diffuse,  m.m_emissive,
                               m.m_specular,          m.m_power,                m.m_ambient};
 }
 
 void MaterialListModel::ApplyDialog(const MaterialDialogValues& values) {
-  CMotionDoc::StepScope step(doc_, kMaterialStepName);
-  CMaterial* material = Selected();
+  MotionDoc::StepScope step(doc_, kMaterialStepName);
+  Material* material = Selected();
   if (!material) return;
   material->m_color[0] = values.red;
   material->m_color[1] = values.green;

@@ -51,12 +51,12 @@ std::string TextureNameForChosenFile(const std::string& chosenPath, const std::s
 
 class MaterialListModel : public DocumentView {
  public:
-  explicit MaterialListModel(CMotionDoc& document);
+  explicit MaterialListModel(MotionDoc& document);
   ~MaterialListModel() override;
   MaterialListModel(const MaterialListModel&) = delete;
   MaterialListModel& operator=(const MaterialListModel&) = delete;
 
-  void OnUpdate(CMotionDoc& document, Change changes) override;
+  void OnUpdate(MotionDoc& document, Change changes) override;
 
   const std::vector<MaterialRow>& Rows() const { return rows_; }
   // A click on a row (-1: on no row) selects that material.
@@ -81,9 +81,9 @@ class MaterialListModel : public DocumentView {
  private:
   void Rebuild();
   bool NameTakenByAnother(const std::string& cp932Name) const;
-  CMaterial* Selected();
+  Material* Selected();
 
-  CMotionDoc& doc_;
+  MotionDoc& doc_;
   std::vector<MaterialRow> rows_;
   bool renaming_ = false;
 };

@@ -9,7 +9,7 @@
 
 namespace qv {
 
-ModelTreeModel::ModelTreeModel(CMotionDoc& document) : doc_(document) {
+ModelTreeModel::ModelTreeModel(MotionDoc& document) : doc_(document) {
   ShowRootOnly();
   doc_.AddView(this);
 }
@@ -24,7 +24,7 @@ void ModelTreeModel::ShowRootOnly() {
 void ModelTreeModel::InsertChildren(int32_t key, int32_t parentRow, int32_t depth) {
   Scene& scene = doc_.scene();
   for (int32_t i = 0; i < static_cast<int32_t>(scene.m_models.size()); ++i) {
-    CModel& model = scene.m_models[i];
+    Model& model = scene.m_models[i];
     if (model.m_treeMark || model.m_parent != key) continue;
     model.m_treeMark = 1;
     const TreeItemKind kind = model.m_visible == 1 ? TreeItemKind::kShownModel : TreeItemKind::kHiddenModel;
@@ -36,12 +36,12 @@ void ModelTreeModel::InsertChildren(int32_t key, int32_t parentRow, int32_t dept
 void ModelTreeModel::Rebuild() {
   Scene& scene = doc_.scene();
   ShowRootOnly();
-  for (CModel& model : scene.m_models) model.m_treeMark = 0;
+  for (Model& model : scene.m_models) model.m_treeMark = 0;
   InsertChildren(kNoModel, 0, 1);
   RebuildHierarchyWalk(scene);
   // Child and next-sibling flags, as the renderer's walk expects them.
   for (size_t r = 1; r < rows_.size(); ++r) {
-    CModel& model = scene.m_models[rows_[r].model];
+    Model& model = scene.m_models[rows_[r].model];
     model.m_hasChild = r + 1 < rows_.size() && rows_[r + 1].parentRow == static_cast<int32_t>(r);
     model.m_hasNextSibling = false;
     for (size_t next = r + 1; next < rows_.size() && rows_[next].depth >= rows_[r].depth; ++next)
@@ -58,7 +58,7 @@ int32_t ModelTreeModel::RowOfModel(int32_t index) const {
   return -1;
 }
 
-void ModelTreeModel::OnUpdate(CMotionDoc&, Change changes) {
+void ModelTreeModel::OnUpdate(MotionDoc&, Change changes) {
   if (changes == Change::kDocument) {
     ShowRootOnly();  // a new document
   } else if (Has(changes, Change::kModels | Change::kHierarchy)) {
@@ -107,10 +107,10 @@ bool ModelTreeModel::CanDrop(int32_t dragged, int32_t target) const {
 
 bool ModelTreeModel::Drop(int32_t dragged, int32_t target, bool ctrlHeld) {
   if (!CanDrop(dragged, target)) return false;
-  CMotionDoc::StepScope step(doc_, kReparentStepName);
+  MotionDoc::StepScope step(doc_, kReparentStepName);
   Scene& scene = doc_.scene();
   if (!ctrlHeld) {
-    CModel& model = scene.m_models[rows_[dragged].model];
+    Model& model = scene.m_models[rows_[dragged].model];
     if (rows_[target].kind == TreeItemKind::kRoot) {
       model.m_parent = kNoModel;
       model.m_parentName = kNoParentName;
@@ -125,7 +125,7 @@ bool ModelTreeModel::Drop(int32_t dragged, int32_t target, bool ctrlHeld) {
 }
 
 bool ModelTreeModel::AddModel(const std::string& path) {
-  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kAddModel));
+  MotionDoc::StepScope step(doc_, CommandName(CommandId::kAddModel));
   Scene& scene = doc_.scene();
   MqoImportOptions options;
   options.showMessage = [this](const std::string& text) { doc_.ui().ShowMessage(text); };
@@ -141,14 +141,14 @@ bool ModelTreeModel::AddModel(const std::string& path) {
 }
 
 void ModelTreeModel::DeleteSelected() {
-  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kDeleteModel));
+  MotionDoc::StepScope step(doc_, CommandName(CommandId::kDeleteModel));
   Scene& scene = doc_.scene();
   if (!doc_.editor().HasValidSelection(scene)) return;
   scene.RefreshParentNames();
   scene.m_models.erase(scene.m_models.begin() + doc_.editor().m_selectedModel);
   doc_.editor().m_selectedModel = kNoModel;
   // Indices moved: parents are found again by name.
-  for (CModel& model : scene.m_models) {
+  for (Model& model : scene.m_models) {
     int32_t found = kNoModel;
     if (model.m_parent >= 0) {
       for (int32_t i = 0; i < static_cast<int32_t>(scene.m_models.size()); ++i)
@@ -170,7 +170,7 @@ void ModelTreeModel::DeleteSelected() {
 bool ModelTreeModel::EndRename(std::string_view utf8Text) {
   const bool renaming = renaming_;
   renaming_ = false;
-  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kRenameModel));
+  MotionDoc::StepScope step(doc_, CommandName(CommandId::kRenameModel));
   Scene& scene = doc_.scene();
   if (!renaming || utf8Text.empty() || !doc_.editor().HasValidSelection(scene)) return false;
   const std::string name = Utf8ToCp932(utf8Text);
@@ -188,10 +188,10 @@ bool ModelTreeModel::EndRename(std::string_view utf8Text) {
 
 void ModelTreeModel::ToggleShown() {
   if (selectedRow_ <= 0 || selectedRow_ >= static_cast<int32_t>(rows_.size())) return;
-  CMotionDoc::StepScope step(doc_, CommandName(CommandId::kShowHideModel));
+  MotionDoc::StepScope step(doc_, CommandName(CommandId::kShowHideModel));
   Scene& scene = doc_.scene();
   TreeRow& row = rows_[selectedRow_];
-  CModel& model = scene.m_models[row.model];
+  Model& model = scene.m_models[row.model];
   if (row.kind == TreeItemKind::kShownModel) {
     doc_.editor().m_selectedModel = kNoModel;
     model.m_visible = 0;

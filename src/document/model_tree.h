@@ -28,12 +28,12 @@ struct TreeRow {
 class ModelTreeModel : public DocumentView {
  public:
   // Attaches itself to the document and shows the root alone.
-  explicit ModelTreeModel(CMotionDoc& document);
+  explicit ModelTreeModel(MotionDoc& document);
   ~ModelTreeModel() override;
   ModelTreeModel(const ModelTreeModel&) = delete;
   ModelTreeModel& operator=(const ModelTreeModel&) = delete;
 
-  void OnUpdate(CMotionDoc& document, Change changes) override;
+  void OnUpdate(MotionDoc& document, Change changes) override;
 
   // The rows in visible order (every item expanded).
   const std::vector<TreeRow>& Rows() const { return rows_; }
@@ -78,7 +78,7 @@ class ModelTreeModel : public DocumentView {
   void Rebuild();
   void InsertChildren(int32_t key, int32_t parentRow, int32_t depth);
 
-  CMotionDoc& doc_;
+  MotionDoc& doc_;
   std::vector<TreeRow> rows_;
   int32_t selectedRow_ = -1;
   bool renaming_ = false;

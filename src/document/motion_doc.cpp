@@ -13,11 +13,11 @@
 
 namespace qv {
 
-CMotionDoc::CMotionDoc(UserInteraction& ui) : CMotionDoc(ui, nullptr) {}
+MotionDoc::MotionDoc(UserInteraction& ui) : MotionDoc(ui, nullptr) {}
 
-CMotionDoc::CMotionDoc(UserInteraction& ui, Scene& scene) : CMotionDoc(ui, &scene) {}
+MotionDoc::MotionDoc(UserInteraction& ui, Scene& scene) : MotionDoc(ui, &scene) {}
 
-CMotionDoc::CMotionDoc(UserInteraction& ui, Scene* borrowed)
+MotionDoc::MotionDoc(UserInteraction& ui, Scene* borrowed)
     : ui_(ui),
       ownedScene_(borrowed ? nullptr : std::make_unique<Scene>()),
       scene_(borrowed ? *borrowed : *ownedScene_) {
@@ -25,13 +25,13 @@ CMotionDoc::CMotionDoc(UserInteraction& ui, Scene* borrowed)
   RestartHistory(true);
 }
 
-void CMotionDoc::AddView(DocumentView* view) {
+void MotionDoc::AddView(DocumentView* view) {
   if (std::find(views_.begin(), views_.end(), view) == views_.end()) views_.push_back(view);
 }
 
-void CMotionDoc::RemoveView(DocumentView* view) { std::erase(views_, view); }
+void MotionDoc::RemoveView(DocumentView* view) { std::erase(views_, view); }
 
-void CMotionDoc::UpdateAllViews(Change changes) {
+void MotionDoc::UpdateAllViews(Change changes) {
   // The camera is put in front of a newly followed model before anyone draws: drawing only reads.
   ApplyFollowReset(scene_, editor_);
   // A view may detach itself while being notified: walk a copy.
@@ -39,23 +39,23 @@ void CMotionDoc::UpdateAllViews(Change changes) {
   for (DocumentView* view : views) view->OnUpdate(*this, changes);
 }
 
-std::string CMotionDoc::Title() const { return path_.empty() ? kUntitledTitle : path_; }
+std::string MotionDoc::Title() const { return path_.empty() ? kUntitledTitle : path_; }
 
-void CMotionDoc::OnAddKey(bool allModels) {
+void MotionDoc::OnAddKey(bool allModels) {
   StepScope step(*this, CommandName(allModels ? CommandId::kAddKeyAll : CommandId::kAddKeySelected));
   AddKey(scene_, editor_, allModels, scene_.m_currentFrame);
   UpdateAllViews(Change::kPoses);
   SetModifiedFlag();
 }
 
-void CMotionDoc::OnDeleteKey(bool allModels) {
+void MotionDoc::OnDeleteKey(bool allModels) {
   StepScope step(*this, CommandName(allModels ? CommandId::kDeleteKeyAll : CommandId::kDeleteKeySelected));
   DeleteKey(scene_, editor_, allModels, scene_.m_currentFrame);
   UpdateAllViews(Change::kPoses);
   SetModifiedFlag();
 }
 
-void CMotionDoc::OnKeyFrameDialog() {
+void MotionDoc::OnKeyFrameDialog() {
   StepScope step(*this, CommandName(CommandId::kKeyFrameDialog));
   // A signed comparison: the no-selection value passes, and the operations then do nothing.
   if (editor_.m_selectedModel >= static_cast<int32_t>(scene_.m_models.size())) return;
@@ -73,7 +73,7 @@ void CMotionDoc::OnKeyFrameDialog() {
   SetModifiedFlag();
 }
 
-void CMotionDoc::OnInsertFrames() {
+void MotionDoc::OnInsertFrames() {
   StepScope step(*this, CommandName(CommandId::kInsertFrames));
   auto answer = ui_.AskInsertFrames(scene_.m_currentFrame, 1);
   if (!answer) return;
@@ -88,7 +88,7 @@ void CMotionDoc::OnInsertFrames() {
   SetModifiedFlag();
 }
 
-void CMotionDoc::OnDeleteFrames() {
+void MotionDoc::OnDeleteFrames() {
   StepScope step(*this, CommandName(CommandId::kDeleteFrames));
   auto answer = ui_.AskDeleteFrames(scene_.m_currentFrame, scene_.m_currentFrame);
   if (!answer) return;
@@ -100,11 +100,11 @@ void CMotionDoc::OnDeleteFrames() {
   SetModifiedFlag();
 }
 
-void CMotionDoc::OnCopyAllFrames() {
+void MotionDoc::OnCopyAllFrames() {
   if (!CopyAllFrames(scene_, editor_)) ui_.ShowMessage(kSelectModelMessage);
 }
 
-void CMotionDoc::OnPasteAllFrames() {
+void MotionDoc::OnPasteAllFrames() {
   StepScope step(*this, CommandName(CommandId::kPasteAllFrames));
   if (!PasteAllFrames(scene_, editor_)) {
     ui_.ShowMessage(kSelectModelMessage);
@@ -113,27 +113,27 @@ void CMotionDoc::OnPasteAllFrames() {
   UpdateAllViews(Change::kPoses);
 }
 
-void CMotionDoc::OnCopyCurrentPose() { CopyCurrentPose(scene_, editor_); }
+void MotionDoc::OnCopyCurrentPose() { CopyCurrentPose(scene_, editor_); }
 
-void CMotionDoc::OnPasteCurrentPose() {
+void MotionDoc::OnPasteCurrentPose() {
   StepScope step(*this, CommandName(CommandId::kPasteCurrentPose));
   PasteCurrentPose(scene_, editor_);
   UpdateAllViews(Change::kPoses);
 }
 
-void CMotionDoc::OnNextKey() {
+void MotionDoc::OnNextKey() {
   RecomputeAllFrames(scene_);
   NextKey(scene_, editor_);
   UpdateAllViews(Change::kCurrentFrame);
 }
 
-void CMotionDoc::OnPreviousKey() {
+void MotionDoc::OnPreviousKey() {
   RecomputeAllFrames(scene_);
   PreviousKey(scene_, editor_);
   UpdateAllViews(Change::kCurrentFrame);
 }
 
-void CMotionDoc::OnUndo() {
+void MotionDoc::OnUndo() {
   if (stepDepth_ > 0 || !keepsHistory_) return;
   // A change made since the last step without being one stays redoable with it.
   if (std::string bytes = StoredBytes(); bytes != history_.CurrentBytes()) history_.Rebase(std::move(bytes), modified_);
@@ -144,7 +144,7 @@ void CMotionDoc::OnUndo() {
   UpdateAllViews(kRestored);
 }
 
-void CMotionDoc::OnRedo() {
+void MotionDoc::OnRedo() {
   if (stepDepth_ > 0 || !history_.CanRedo()) return;
   const History::Target target = history_.Redo();
   LoadState(target.bytes, target.place);
@@ -152,19 +152,19 @@ void CMotionDoc::OnRedo() {
   UpdateAllViews(kRestored);
 }
 
-void CMotionDoc::OnToggleHermite() {
+void MotionDoc::OnToggleHermite() {
   StepScope step(*this, CommandName(CommandId::kHermite));
   scene_.m_hermite = !scene_.m_hermite;
   RecomputeAllFrames(scene_);
 }
 
-void CMotionDoc::OnTransformMode(TransformMode mode) {
+void MotionDoc::OnTransformMode(TransformMode mode) {
   if (mode < 0 || mode > 2) return;
   editor_.m_transformMode = mode;
   UpdateAllViews(Change::kTransformMode);
 }
 
-void CMotionDoc::OnMouseMode(MouseMode mode) {
+void MotionDoc::OnMouseMode(MouseMode mode) {
   if (mode == kMouseCamera) {
     m_mouseMode = kMouseCamera;
     editor_.m_selectedModel = kNoModel;  // the camera mode lets go of the selection
@@ -176,7 +176,7 @@ void CMotionDoc::OnMouseMode(MouseMode mode) {
   UpdateAllViews(Change::kSelection);
 }
 
-bool CMotionDoc::SetLastFrame(int32_t n) {
+bool MotionDoc::SetLastFrame(int32_t n) {
   StepScope step(*this, kLastFrameStepName);
   if (!ApplyLastFrame(scene_, n)) {
     if (n >= 0 && n <= kMaxLastFrame) ui_.ShowMessage(kTooManyPosesMessage);

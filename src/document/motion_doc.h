@@ -1,5 +1,5 @@
 #pragma once
-// CMotionDoc: the document. It edits its scene through the operations of the animation,
+// MotionDoc: the document. It edits its scene through the operations of the animation,
 // geometry and export code, keeps the editor's state beside it (selection, modes, clipboards),
 // the undo history, the path and the modified flag, and notifies every attached view after each
 // change. Dialogs and message boxes are asked through UserInteraction, so the same document
@@ -31,14 +31,14 @@
 
 namespace qv {
 
-class CMotionDoc {
+class MotionDoc {
  public:
   // A document with a scene of its own.
-  explicit CMotionDoc(UserInteraction& ui);
+  explicit MotionDoc(UserInteraction& ui);
   // A document over a scene that the caller owns and keeps alive (tests, tools).
-  CMotionDoc(UserInteraction& ui, Scene& scene);
-  CMotionDoc(const CMotionDoc&) = delete;
-  CMotionDoc& operator=(const CMotionDoc&) = delete;
+  MotionDoc(UserInteraction& ui, Scene& scene);
+  MotionDoc(const MotionDoc&) = delete;
+  MotionDoc& operator=(const MotionDoc&) = delete;
 
   Scene& scene() { return scene_; }
   const Scene& scene() const { return scene_; }
@@ -57,13 +57,13 @@ class CMotionDoc {
   }
   class StepScope {
    public:
-    StepScope(CMotionDoc& doc, std::string_view name) : doc_(doc) { doc_.BeginStep(name); }
+    StepScope(MotionDoc& doc, std::string_view name) : doc_(doc) { doc_.BeginStep(name); }
     ~StepScope() { doc_.EndStep(); }
     StepScope(const StepScope&) = delete;
     StepScope& operator=(const StepScope&) = delete;
 
    private:
-    CMotionDoc& doc_;
+    MotionDoc& doc_;
   };
   const History& history() const { return history_; }
   // The most the history keeps, in bytes of the document's stored form (History::kDefaultByteLimit).
@@ -114,7 +114,7 @@ class CMotionDoc {
 
   // Writes a web page of the scene for the web types of save-as: the web export by default
   // (document/web_export_command.h); tests put their own in to watch the route.
-  using WebExporter = std::function<void(CMotionDoc&, const std::string& path, SaveType type)>;
+  using WebExporter = std::function<void(MotionDoc&, const std::string& path, SaveType type)>;
   void SetWebExporter(WebExporter exporter) { webExporter_ = std::move(exporter); }
   // Writes a glTF file or a movie for those types of save-as (IsFileExportType): set by the front
   // end, which asks the options and shows the progress; without one these types do nothing.
@@ -202,7 +202,7 @@ class CMotionDoc {
   bool m_playing = false;   // playback running
 
  private:
-  CMotionDoc(UserInteraction& ui, Scene* borrowed);
+  MotionDoc(UserInteraction& ui, Scene* borrowed);
   // The document's stored form, as saving writes it.
   std::string StoredBytes();
   EditorPlace CurrentPlace() const;

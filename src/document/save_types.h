@@ -7,7 +7,7 @@
 namespace qv {
 
 // glTF, videos and animated images: files for other programs, written by the front end's file
-// exporter (CMotionDoc::SetFileExporter), never the document itself.
+// exporter (MotionDoc::SetFileExporter), never the document itself.
 bool IsFileExportType(SaveType type);
 bool IsMovieSaveType(SaveType type);
 

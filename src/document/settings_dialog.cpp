@@ -24,13 +24,13 @@ SettingsDialogValues PresetSettings(const Scene& scene) {
   return values;
 }
 
-void CMotionDoc::OnSettingsDialogClosed(const std::optional<SettingsDialogValues>& accepted) {
+void MotionDoc::OnSettingsDialogClosed(const std::optional<SettingsDialogValues>& accepted) {
   StepScope step(*this, CommandName(CommandId::kSettings));
   if (accepted) {
     scene_.m_canvasWidth = accepted->canvasWidth;
     scene_.m_canvasHeight = accepted->canvasHeight;
     scene_.m_fieldOfView = static_cast<float>(FieldOfViewPosition(static_cast<float>(accepted->fieldOfView)));
-    for (CModel& model : scene_.m_models) {
+    for (Model& model : scene_.m_models) {
       model.m_smoothingAngle = accepted->smoothingAngle;
       RebuildSmoothingRecords(model);
       BuildVertexArray(model, scene_.m_materials.size());

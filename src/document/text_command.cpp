@@ -1,4 +1,4 @@
-// The create-text command of CMotionDoc.
+// The create-text command of MotionDoc.
 #include "document/command_table.h"
 #include "document/motion_doc.h"
 #include "document/text_checks.h"
@@ -6,7 +6,7 @@
 
 namespace qv {
 
-TextParameters CMotionDoc::TextDialogPreset() {
+TextParameters MotionDoc::TextDialogPreset() {
   if (!IsFamilyInstalled(m_textDefaults.fontName))
     if (std::string family = JapaneseSansSerifFamily(); !family.empty()) m_textDefaults.fontName = std::move(family);
   TextParameters preset = m_textDefaults;
@@ -14,7 +14,7 @@ TextParameters CMotionDoc::TextDialogPreset() {
   return preset;
 }
 
-bool CMotionDoc::CreateText(const TextParameters& parameters) {
+bool MotionDoc::CreateText(const TextParameters& parameters) {
   StepScope step(*this, CommandName(CommandId::kCreateText));
   bool made = !parameters.fontName.empty() && !parameters.text.empty() &&
               CodePoints(parameters.text).size() <= kMaxTextCharacters;

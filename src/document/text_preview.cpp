@@ -59,21 +59,21 @@ void PoseTextPreview(Scene& scene, float aspect, float turnDegrees) {
   const float wide = high * std::max(aspect, 0.01f);
   float zoom = 1.0f;
   if (!scene.m_models.empty()) {
-    CModel& model = scene.m_models.front();
-    if (CAnimation* pose = CurrentPoseOf(scene, model)) pose->m_rotation = {0.0f, turnDegrees, 0.0f};
+    Model& model = scene.m_models.front();
+    if (Pose* pose = CurrentPoseOf(scene, model)) pose->m_rotation = {0.0f, turnDegrees, 0.0f};
     if (!model.m_vertices.empty()) {
       // The zoom that keeps every corner of the model's box in view at every turn of the swing
       // (and so the whole model: the picture of a box is the outline of its corners' pictures).
       // A corner q (turned and tilted, zoom 1) is drawn at s * q, distance D - s * q.z away;
       // s * |q.x| <= wide * (D - s * q.z) gives s <= wide * D / (|q.x| + wide * q.z).
       float most = std::numeric_limits<float>::max();
-      const CVector& hi = model.m_boundsMax;
-      const CVector& lo = model.m_boundsMin;
+      const Vector3& hi = model.m_boundsMax;
+      const Vector3& lo = model.m_boundsMin;
       const Matrix4 tilt = RotationXMatrix(kTiltDegrees * kDegrees);
       for (float turn = -kSwingDegrees; turn <= kSwingDegrees; turn += 2.5f) {
         const Matrix4 turned = RotationYMatrix(turn * kDegrees) * tilt;
         for (int i = 0; i < 8; ++i) {
-          const CVector q = TransformPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}, turned);
+          const Vector3 q = TransformPoint({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z}, turned);
           if (const float across = std::fabs(q.x) + wide * q.z; across > 0.0f)
             most = std::min(most, wide * kCameraDistance / across);
           if (const float up = std::fabs(q.y) + high * q.z; up > 0.0f)
@@ -83,7 +83,7 @@ void PoseTextPreview(Scene& scene, float aspect, float turnDegrees) {
       if (most < std::numeric_limits<float>::max()) zoom = std::max(most, kMinimumZoom);
     }
   }
-  CAnimation& camera = CameraPose(scene);
+  Pose& camera = CameraPose(scene);
   camera.m_position = {0.0f, 0.0f, -kCameraDistance};
   camera.m_rotation = {kTiltDegrees, 0.0f, 0.0f};
   camera.m_scale = {zoom, zoom, zoom};

@@ -1,4 +1,4 @@
-// Playback, frame navigation, camera, shading and background commands of CMotionDoc, and files
+// Playback, frame navigation, camera, shading and background commands of MotionDoc, and files
 // dropped on the main window.
 #include <cctype>
 
@@ -9,17 +9,17 @@
 
 namespace qv {
 
-void CMotionDoc::OnPlay() {
+void MotionDoc::OnPlay() {
   // Playback only steps through stored poses: they are filled here, once.
   RecomputeAllFrames(scene_);
   UpdateAllViews(Change::kPlaybackStarted);
 }
 
-void CMotionDoc::OnStop() { UpdateAllViews(Change::kPlaybackStopped); }
+void MotionDoc::OnStop() { UpdateAllViews(Change::kPlaybackStopped); }
 
 namespace {
 
-void GoToFrame(CMotionDoc& doc, int32_t frame) {
+void GoToFrame(MotionDoc& doc, int32_t frame) {
   doc.scene().m_currentFrame = frame;
   RecomputeAllFrames(doc.scene());
   doc.UpdateAllViews(Change::kCurrentFrame);
@@ -27,43 +27,43 @@ void GoToFrame(CMotionDoc& doc, int32_t frame) {
 
 }  // namespace
 
-void CMotionDoc::OnFirstFrame() { GoToFrame(*this, 0); }
+void MotionDoc::OnFirstFrame() { GoToFrame(*this, 0); }
 
-void CMotionDoc::OnLastFrame() { GoToFrame(*this, scene_.m_lastFrame); }
+void MotionDoc::OnLastFrame() { GoToFrame(*this, scene_.m_lastFrame); }
 
-void CMotionDoc::OnNextFrame() {
+void MotionDoc::OnNextFrame() {
   const int32_t next = scene_.m_currentFrame + 1;
   GoToFrame(*this, next > scene_.m_lastFrame ? 0 : next);
 }
 
-void CMotionDoc::OnPreviousFrame() {
+void MotionDoc::OnPreviousFrame() {
   const int32_t previous = scene_.m_currentFrame - 1;
   GoToFrame(*this, previous < 0 ? scene_.m_lastFrame : previous);
 }
 
-void CMotionDoc::OnResetCamera() {
+void MotionDoc::OnResetCamera() {
   scene_.ResetCamera();
   UpdateAllViews(Change::kCamera);
 }
 
-void CMotionDoc::OnToggleFollow() {
+void MotionDoc::OnToggleFollow() {
   editor_.m_followModel = !editor_.m_followModel;
   UpdateAllViews(Change::kFollow);
 }
 
-void CMotionDoc::OnToggleSmoothShading() {
+void MotionDoc::OnToggleSmoothShading() {
   scene_.m_smoothShading = scene_.m_smoothShading == 1 ? 0 : 1;
   UpdateAllViews(Change::kAppearance);
 }
 
-void CMotionDoc::SetBackgroundColor(uint32_t color) {
+void MotionDoc::SetBackgroundColor(uint32_t color) {
   StepScope step(*this, CommandName(CommandId::kBackgroundColor));
   scene_.m_backgroundColor = color;
   UpdateAllViews(Change::kAppearance);
   SetModifiedFlag();
 }
 
-void CMotionDoc::OnCameraView(CameraView view) {
+void MotionDoc::OnCameraView(CameraView view) {
   ApplyCameraView(scene_, view);
   UpdateAllViews(Change::kCameraView);
 }
@@ -79,7 +79,7 @@ bool EndsWithNoCase(const std::string& text, std::string_view tail) {
 
 }  // namespace
 
-void CMotionDoc::OnDropFiles(const std::vector<std::string>& paths) {
+void MotionDoc::OnDropFiles(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
     if (EndsWithNoCase(path, "qvlogo")) {
       OnOpenDocument(path);

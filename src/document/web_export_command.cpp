@@ -2,7 +2,7 @@
 
 namespace qv {
 
-WebExportResult ExportWebPage(CMotionDoc& doc, WebExportKind kind, const std::string& chosenPath,
+WebExportResult ExportWebPage(MotionDoc& doc, WebExportKind kind, const std::string& chosenPath,
                               const WebExportOptions& options) {
   WebExportOptions resolved = options;
   if (resolved.programFolder.empty()) resolved.programFolder = doc.m_programFolder;
@@ -12,8 +12,8 @@ WebExportResult ExportWebPage(CMotionDoc& doc, WebExportKind kind, const std::st
   return result;
 }
 
-void InstallWebExporter(CMotionDoc& doc) {
-  doc.SetWebExporter([](CMotionDoc& d, const std::string& path, SaveType type) {
+void InstallWebExporter(MotionDoc& doc) {
+  doc.SetWebExporter([](MotionDoc& d, const std::string& path, SaveType type) {
     const WebExportResult result = ExportWebPage(d, WebExportKindOf(type), path);
     if (result.Succeeded()) d.ui().PageWritten(result.page);
   });

@@ -10,12 +10,12 @@ namespace qv {
 
 // The export of export/web_export.h; an empty options.programFolder takes the document's
 // m_programFolder when set. A completed export marks the document modified.
-WebExportResult ExportWebPage(CMotionDoc& doc, WebExportKind kind, const std::string& chosenPath,
+WebExportResult ExportWebPage(MotionDoc& doc, WebExportKind kind, const std::string& chosenPath,
                               const WebExportOptions& options = {});
 
 // Makes the document's save-as write web pages for its WebGL and WebGPU file types (the default;
 // tests replace the exporter to watch the route); a written page is told to the user interaction
 // (PageWritten).
-void InstallWebExporter(CMotionDoc& doc);
+void InstallWebExporter(MotionDoc& doc);
 
 }  // namespace qv

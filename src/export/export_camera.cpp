@@ -7,10 +7,10 @@ namespace qv {
 
 Matrix4 ExportInverseView(const Scene& scene, const std::optional<Matrix4>& shownInverseView) {
   if (shownInverseView) return *shownInverseView;
-  const CAnimation camera = scene.m_cameras.empty() ? DefaultCameraPose() : scene.m_cameras[0];
+  const Pose camera = scene.m_cameras.empty() ? DefaultCameraPose() : scene.m_cameras[0];
   // The same product as the viewport's, the follow target being the origin.
-  const CVector target{0, 0, 0};
-  const CVector& r = camera.m_rotation;
+  const Vector3 target{0, 0, 0};
+  const Vector3& r = camera.m_rotation;
   const Matrix4 view = TranslationMatrix(-target) * ScalingMatrix(camera.m_scale) *
                        RotationZMatrix(r.z * kDegreesToRadians) * RotationYMatrix(r.y * kDegreesToRadians) *
                        RotationXMatrix(r.x * kDegreesToRadians) * TranslationMatrix(camera.m_position);

@@ -13,8 +13,8 @@ namespace qv {
 Matrix4 ExportInverseView(const Scene& scene, const std::optional<Matrix4>& shownInverseView);
 
 struct ExportCameraPoints {
-  CVector eye;
-  CVector target;
+  Vector3 eye;
+  Vector3 target;
 };
 
 // The eye is the fourth row (the camera position); the target lies 100 units along the third

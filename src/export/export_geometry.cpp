@@ -110,7 +110,7 @@ class EntryTable {
 // never chained.
 class VertexIndex {
  public:
-  void Begin(const std::vector<ExportVertex>& list, const CModel& model, float scale, int32_t modelIndex) {
+  void Begin(const std::vector<ExportVertex>& list, const Model& model, float scale, int32_t modelIndex) {
     SyncModels(list);
     m_list = &list;
     GroupPositions(model, scale);
@@ -173,23 +173,23 @@ class VertexIndex {
     int32_t next;
   };
 
-  static CVector Scaled(const CModel& model, size_t v, float scale) {
-    const CVector& p = model.m_vertices[v];
+  static Vector3 Scaled(const Model& model, size_t v, float scale) {
+    const Vector3& p = model.m_vertices[v];
     return {p.x * scale, p.y * scale, p.z * scale};
   }
-  static uint64_t HashPosition(const CVector& p) {
+  static uint64_t HashPosition(const Vector3& p) {
     return Finish(Mix(Mix(0, HashBits(p.x) | (HashBits(p.y) << 32)), HashBits(p.z)));
   }
 
   // m_groupOf[v]: the first vertex with the same scaled position as v (-1 for a NaN position).
-  void GroupPositions(const CModel& model, float scale) {
+  void GroupPositions(const Model& model, float scale) {
     const size_t count = model.m_vertices.size();
     m_groupOf.assign(count, -1);
     m_groups.assign(count, Group{});
     m_positionSlots.assign(std::bit_ceil(std::max<size_t>(count * 2, 16)), -1);
     const size_t mask = m_positionSlots.size() - 1;
     for (size_t v = 0; v < count; ++v) {
-      const CVector p = Scaled(model, v, scale);
+      const Vector3 p = Scaled(model, v, scale);
       if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z)) continue;
       size_t i = HashPosition(p) & mask;
       for (;; i = (i + 1) & mask) {
@@ -207,7 +207,7 @@ class VertexIndex {
     }
   }
   // The group of a position, or -1 when no vertex of the model lies there.
-  int32_t FindPosition(const CModel& model, float scale, const CVector& p) const {
+  int32_t FindPosition(const Model& model, float scale, const Vector3& p) const {
     const size_t mask = m_positionSlots.size() - 1;
     for (size_t i = HashPosition(p) & mask;; i = (i + 1) & mask) {
       const int32_t other = m_positionSlots[i];
@@ -258,7 +258,7 @@ class VertexIndex {
 };
 
 
-bool FaceIsExported(const CModel& model, const CFace& face) {
+bool FaceIsExported(const Model& model, const Face& face) {
   const size_t corners = face.m_indices.size();
   if (corners != 3 && corners != 4) return false;
   for (int32_t v : face.m_indices)
@@ -278,11 +278,11 @@ int32_t ExportMaterialIndex(int32_t material, size_t materialCount) {
   return materialCount == 0 ? 0 : static_cast<int32_t>(materialCount - 1);
 }
 
-bool AppendModelGeometry(ExportMesh& mesh, const CModel& model, float scale, int32_t modelIndex,
+bool AppendModelGeometry(ExportMesh& mesh, const Model& model, float scale, int32_t modelIndex,
                          size_t materialCount) {
   VertexIndex& search = *mesh.search_;
   size_t corners = 0;
-  for (const CFace& face : model.m_faces) corners += face.m_indices.size() == 4 ? 6 : 3;
+  for (const Face& face : model.m_faces) corners += face.m_indices.size() == 4 ? 6 : 3;
   search.Begin(mesh.vertices, model, scale, modelIndex);
   // Grow geometrically: an exact reserve per model would copy the list once per model.
   if (const size_t needed = mesh.indices.size() + corners; needed > mesh.indices.capacity())
@@ -290,15 +290,15 @@ bool AppendModelGeometry(ExportMesh& mesh, const CModel& model, float scale, int
 
   static constexpr size_t kTriangleCorners[] = {0, 1, 2, 2, 3, 0};
   for (size_t f = 0; f < model.m_faces.size(); ++f) {
-    const CFace& face = model.m_faces[f];
+    const Face& face = model.m_faces[f];
     if (!FaceIsExported(model, face)) continue;
     const size_t count = face.m_indices.size() == 3 ? 3 : 6;
     const int32_t material = ExportMaterialIndex(face.m_material, materialCount);
     for (size_t c = 0; c < count; ++c) {
       const size_t j = kTriangleCorners[c];
-      const CVector& p = model.m_vertices[face.m_indices[j]];
-      const CVector n = model.m_cornerRecords.NormalOr(f, j, face.m_normal);
-      const CUV uv = j < face.m_uvs.size() ? face.m_uvs[j] : CUV{};
+      const Vector3& p = model.m_vertices[face.m_indices[j]];
+      const Vector3 n = model.m_cornerRecords.NormalOr(f, j, face.m_normal);
+      const TexCoord uv = j < face.m_uvs.size() ? face.m_uvs[j] : TexCoord{};
       const ExportVertex vertex{p.x * scale, p.y * scale, p.z * scale, n.x, n.y, n.z, material, uv.u, uv.v, modelIndex};
       mesh.indices.push_back(search.FindOrAppend(mesh.vertices, vertex, face.m_indices[j]));
     }

@@ -41,7 +41,7 @@ class ExportMesh {
   std::vector<int32_t> indices;
 
  private:
-  friend bool AppendModelGeometry(ExportMesh& mesh, const CModel& model, float scale, int32_t modelIndex,
+  friend bool AppendModelGeometry(ExportMesh& mesh, const Model& model, float scale, int32_t modelIndex,
                                   size_t materialCount);
   class Search;
   std::unique_ptr<Search> search_;
@@ -57,7 +57,7 @@ class ExportMesh {
 // in linear time (vertices grouped by position, long groups hashed on all ten values) with
 // exactly the result of scanning the list from its start.
 // Always true.
-bool AppendModelGeometry(ExportMesh& mesh, const CModel& model, float scale, int32_t modelIndex,
+bool AppendModelGeometry(ExportMesh& mesh, const Model& model, float scale, int32_t modelIndex,
                          size_t materialCount);
 
 // Every model of the scene, in model order, with the scene's material count.

@@ -9,17 +9,17 @@
 namespace qv {
 
 void FillExportMatrices(Scene& scene, float scale) {
-  std::vector<CModel>& models = scene.m_models;
+  std::vector<Model>& models = scene.m_models;
   const size_t animations = scene.m_animationNames.size();
   const size_t modelCount = models.size();
-  for (CModel& model : models) {
+  for (Model& model : models) {
     FreeExportMatrices(model);
     ResizeExportMatrixLists(model, animations);
   }
   std::vector<Matrix4> stack;
   for (size_t a = 0; a < animations; ++a) {
     size_t frames = 0;
-    for (CModel& model : models) {
+    for (Model& model : models) {
       const size_t length = TrackLength(model, a);
       ResizeExportMatrices(model, a, length);
       frames = std::max(frames, length);
@@ -33,7 +33,7 @@ void FillExportMatrices(Scene& scene, float scale) {
           case kWalkStart: stack.back() = Matrix4::Identity(); break;
           case kWalkEnter: {
             if (!named) break;
-            const CModel& model = models[step.model];
+            const Model& model = models[step.model];
             const Matrix4 local = PoseModelMatrix(PoseAt(model, a, k), model.m_origin * scale);
             const Matrix4 top = stack.back();
             stack.push_back(local * top);
@@ -41,7 +41,7 @@ void FillExportMatrices(Scene& scene, float scale) {
           }
           case kWalkLeave: {
             if (!named) break;
-            CModel& model = models[step.model];
+            Model& model = models[step.model];
             if (k < TrackLength(model, a)) SetExportMatrix(model, a, k, stack.back());
             if (stack.size() > 1) stack.pop_back();
             break;
@@ -53,7 +53,7 @@ void FillExportMatrices(Scene& scene, float scale) {
   }
 }
 
-Matrix4 WrittenExportMatrix(const CModel& model, size_t animation, size_t frame) {
+Matrix4 WrittenExportMatrix(const Model& model, size_t animation, size_t frame) {
   if (animation < model.m_exportMatrices.size()) {
     const auto& list = model.m_exportMatrices[animation];
     if (!list.empty()) {

@@ -20,7 +20,7 @@ void FillExportMatrices(Scene& scene, float scale);
 // The matrix written for `model` at (animation, frame): the stored one; past the end of the
 // model's list (a shorter track), the list's last; the identity when that one was never stored
 // (a model the walk does not reach) or the list is empty. Never reads past a list.
-Matrix4 WrittenExportMatrix(const CModel& model, size_t animation, size_t frame);
+Matrix4 WrittenExportMatrix(const Model& model, size_t animation, size_t frame);
 
 // The number of frames written for an animation: as many as the first model holds (0 without
 // models or without that track).

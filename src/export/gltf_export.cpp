@@ -50,7 +50,7 @@ json Array(const std::array<float, 4>& v) {
 
 // The parent of each model as the viewport nests them: the model the walk entered last before it.
 // Models the walk does not reach (a broken parent chain) are top level.
-std::vector<int32_t> WalkParents(const std::vector<CModel>& models) {
+std::vector<int32_t> WalkParents(const std::vector<Model>& models) {
   std::vector<int32_t> parents(models.size(), -1);
   std::vector<int32_t> open;
   for (const WalkStep& step : BuildHierarchyWalk(models)) {
@@ -162,7 +162,7 @@ class AssetBuilder {
     std::map<std::string, int> textureOfPath;
     m_textured.assign(m_scene.m_materials.size(), false);
     for (size_t i = 0; i < m_scene.m_materials.size(); ++i) {
-      const CMaterial& material = m_scene.m_materials[i];
+      const Material& material = m_scene.m_materials[i];
       json pbr{{"baseColorFactor", Array(std::array<float, 4>{Clamp01(material.m_color[0]), Clamp01(material.m_color[1]),
                                                                Clamp01(material.m_color[2]), Clamp01(material.m_color[3])})},
                {"metallicFactor", 0.0},
@@ -221,16 +221,16 @@ class AssetBuilder {
 
   // Nodes 2i (outer, posed) and 2i + 1 (inner, moved by -pivot) for model i.
   void AddModels() {
-    const std::vector<CModel>& models = m_scene.m_models;
+    const std::vector<Model>& models = m_scene.m_models;
     const std::vector<int32_t> parents = WalkParents(models);
     m_nodes = json::array();
     for (size_t i = 0; i < models.size(); ++i) {
-      const CModel& model = models[i];
+      const Model& model = models[i];
       const std::string name = Cp932ToUtf8(model.m_name);
       const NodeTransform rest = OuterNodeTransform(PoseAt(model, m_options.restAnimation, 0), model.m_origin);
       m_nodes.push_back(TransformJson({{"name", name}, {"children", {2 * i + 1}}}, rest));
       NodeTransform pivot;
-      const CVector back = -model.m_origin;
+      const Vector3 back = -model.m_origin;
       pivot.translation = {std::isfinite(back.x) ? back.x : 0, std::isfinite(back.y) ? back.y : 0,
                            std::isfinite(back.z) ? back.z : 0};
       json inner = TransformJson({{"name", name + " pivot"}}, pivot);
@@ -249,7 +249,7 @@ class AssetBuilder {
     }
   }
 
-  int AddMesh(const CModel& model, const std::string& name) {
+  int AddMesh(const Model& model, const std::string& name) {
     GltfMesh mesh = BuildGltfMesh(model, m_scene.m_materials.size());
     if (mesh.primitives.empty()) return -1;
     bool needsUvs = false;
@@ -274,12 +274,12 @@ class AssetBuilder {
     if (m_scene.m_cameras.empty()) return;
     const float fov = m_scene.m_fieldOfView;
     if (!(fov > 0 && fov < 180)) return;
-    const CAnimation& camera = m_scene.m_cameras[0];
-    const CVector& r = camera.m_rotation;
+    const Pose& camera = m_scene.m_cameras[0];
+    const Vector3& r = camera.m_rotation;
     const float zoom = camera.m_scale.x > 0 && std::isfinite(camera.m_scale.x) ? camera.m_scale.x : kMinimumZoom;
     const Matrix4 turn = RotationXMatrix(-r.x * kDegreesToRadians) * RotationYMatrix(-r.y * kDegreesToRadians) *
                          RotationZMatrix(-r.z * kDegreesToRadians);
-    const CVector eye = TransformDirection(-camera.m_position, turn) * (1.0f / zoom);
+    const Vector3 eye = TransformDirection(-camera.m_position, turn) * (1.0f / zoom);
     NodeTransform t;
     t.translation = {eye.x, eye.y, eye.z};
     // Row vectors turned by Rx * Ry * Rz are column vectors turned by Rz * Ry * Rx.
@@ -309,10 +309,10 @@ class AssetBuilder {
 
   // One sample per stored frame of the longest track; shorter tracks hold their last pose.
   void AddAnimations() {
-    const std::vector<CModel>& models = m_scene.m_models;
+    const std::vector<Model>& models = m_scene.m_models;
     for (size_t a = 0; a < m_scene.m_animationNames.size(); ++a) {
       size_t frames = 0;
-      for (const CModel& model : models) frames = std::max(frames, TrackLength(model, a));
+      for (const Model& model : models) frames = std::max(frames, TrackLength(model, a));
       if (frames == 0) continue;
       std::vector<float> times(frames);
       for (size_t k = 0; k < frames; ++k) {
@@ -420,7 +420,7 @@ std::set<std::string> CompanionsNamedBy(const std::string& path) {
 // Every existing file that a texture name of the scene may be read from.
 std::vector<std::string> TextureFilesOf(const Scene& scene, const TextureLookup& lookup) {
   std::set<std::string> names;
-  for (const CMaterial& material : scene.m_materials)
+  for (const Material& material : scene.m_materials)
     if (!material.m_texture.empty()) names.insert(material.m_texture);
   std::vector<std::string> files;
   for (const std::string& name : names)

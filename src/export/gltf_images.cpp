@@ -139,10 +139,10 @@ std::vector<uint8_t> EncodePng(const TextureImage& image) {
 
 }  // namespace
 
-std::optional<ResolvedTexture> ResolveTexture(const CMaterial& material, const TextureLookup& lookup,
+std::optional<ResolvedTexture> ResolveTexture(const Material& material, const TextureLookup& lookup,
                                               std::string& failure) {
   if (material.m_texture.empty()) return std::nullopt;
-  CMaterial probe;
+  Material probe;
   probe.m_texture = material.m_texture;
   TextureLoadReport report;
   if (!LoadTexture(probe, lookup, {}, &report) || probe.m_image.empty()) {

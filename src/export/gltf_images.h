@@ -19,7 +19,7 @@ struct ResolvedTexture {
 
 // Finds and reads the image that the material's m_texture names. Nothing, with the reason in
 // `failure`, when the name is empty, no file is found or it cannot be decoded.
-std::optional<ResolvedTexture> ResolveTexture(const CMaterial& material, const TextureLookup& lookup,
+std::optional<ResolvedTexture> ResolveTexture(const Material& material, const TextureLookup& lookup,
                                               std::string& failure);
 
 }  // namespace qv

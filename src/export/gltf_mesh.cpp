@@ -22,16 +22,16 @@ struct CornerKeyHash {
   }
 };
 
-bool Finite(const CVector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // The viewport's normals point to the side its triangles are seen from clockwise (its light
 // shines along the view, towards the eye); glTF's point to the counter-clockwise side, so each
 // is written reversed.
-CVector CornerNormal(const CModel& model, size_t face, size_t corner) {
+Vector3 CornerNormal(const Model& model, size_t face, size_t corner) {
   return -NormalizeOrUp(model.m_cornerRecords.NormalOr(face, corner, model.m_faces[face].m_normal));
 }
 
-bool Drawable(const CModel& model, const CFace& face, size_t materialCount) {
+bool Drawable(const Model& model, const Face& face, size_t materialCount) {
   const size_t corners = face.m_indices.size();
   if (corners != 3 && corners != 4) return false;
   if (face.m_material < 0 || static_cast<size_t>(face.m_material) >= materialCount) return false;
@@ -39,26 +39,26 @@ bool Drawable(const CModel& model, const CFace& face, size_t materialCount) {
     if (index < 0 || static_cast<size_t>(index) >= model.m_vertices.size()) return false;
     if (!Finite(model.m_vertices[index])) return false;
   }
-  for (const CUV& uv : face.m_uvs)
+  for (const TexCoord& uv : face.m_uvs)
     if (!std::isfinite(uv.u) || !std::isfinite(uv.v)) return false;
   return true;
 }
 
 }  // namespace
 
-GltfMesh BuildGltfMesh(const CModel& model, size_t materialCount) {
+GltfMesh BuildGltfMesh(const Model& model, size_t materialCount) {
   GltfMesh mesh;
   bool anyUvs = false;
-  for (const CFace& face : model.m_faces)
+  for (const Face& face : model.m_faces)
     if (!face.m_uvs.empty() && Drawable(model, face, materialCount)) anyUvs = true;
 
   std::unordered_map<CornerKey, uint32_t, CornerKeyHash> known;
   std::map<int32_t, std::vector<uint32_t>> byMaterial;
   auto addCorner = [&](size_t f, size_t corner, std::vector<uint32_t>& indices) {
-    const CFace& face = model.m_faces[f];
-    const CVector& p = model.m_vertices[face.m_indices[corner]];
-    const CVector n = CornerNormal(model, f, corner);
-    const CUV uv = corner < face.m_uvs.size() ? face.m_uvs[corner] : CUV{};
+    const Face& face = model.m_faces[f];
+    const Vector3& p = model.m_vertices[face.m_indices[corner]];
+    const Vector3 n = CornerNormal(model, f, corner);
+    const TexCoord uv = corner < face.m_uvs.size() ? face.m_uvs[corner] : TexCoord{};
     const CornerKey key{std::bit_cast<uint32_t>(p.x),  std::bit_cast<uint32_t>(p.y),
                         std::bit_cast<uint32_t>(p.z),  std::bit_cast<uint32_t>(n.x),
                         std::bit_cast<uint32_t>(n.y),  std::bit_cast<uint32_t>(n.z),
@@ -77,7 +77,7 @@ GltfMesh BuildGltfMesh(const CModel& model, size_t materialCount) {
     addCorner(f, b, indices);
   };
   for (size_t f = 0; f < model.m_faces.size(); ++f) {
-    const CFace& face = model.m_faces[f];
+    const Face& face = model.m_faces[f];
     if (!Drawable(model, face, materialCount)) continue;
     std::vector<uint32_t>& indices = byMaterial[face.m_material];
     addTriangle(f, 0, 1, 2, indices);

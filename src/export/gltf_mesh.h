@@ -29,6 +29,6 @@ struct GltfMesh {
 // swapped. A corner's normal is its corner record's (the face normal when the records were not
 // built), normalised and reversed like the winding. Equal corners (position, normal and texture
 // coordinates) share a vertex.
-GltfMesh BuildGltfMesh(const CModel& model, size_t materialCount);
+GltfMesh BuildGltfMesh(const Model& model, size_t materialCount);
 
 }  // namespace qv

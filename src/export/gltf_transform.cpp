@@ -31,7 +31,7 @@ float FiniteOr(float value, float fallback) { return std::isfinite(value) ? valu
 
 }  // namespace
 
-std::array<float, 4> PoseQuaternion(const CVector& degrees) {
+std::array<float, 4> PoseQuaternion(const Vector3& degrees) {
   // Row vectors turned by Rz * Rx * Ry are column vectors turned by Ry * Rx * Rz.
   const Quat q = Multiply(Multiply(AxisQuat(1, degrees.y), AxisQuat(0, degrees.x)), AxisQuat(2, degrees.z));
   const double length = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]);
@@ -40,9 +40,9 @@ std::array<float, 4> PoseQuaternion(const CVector& degrees) {
           static_cast<float>(q[3] / length)};
 }
 
-NodeTransform OuterNodeTransform(const CAnimation& pose, const CVector& pivot) {
+NodeTransform OuterNodeTransform(const Pose& pose, const Vector3& pivot) {
   NodeTransform t;
-  const CVector moved = pose.m_position + pivot;
+  const Vector3 moved = pose.m_position + pivot;
   t.translation = {FiniteOr(moved.x, 0), FiniteOr(moved.y, 0), FiniteOr(moved.z, 0)};
   t.rotation = PoseQuaternion(pose.m_rotation);
   t.scale = {FiniteOr(pose.m_scale.x, 1), FiniteOr(pose.m_scale.y, 1), FiniteOr(pose.m_scale.z, 1)};

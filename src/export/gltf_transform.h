@@ -7,7 +7,7 @@
 
 #include "scene/matrix4.h"
 #include "scene/pose.h"
-#include "scene/vector.h"
+#include "scene/vector3.h"
 
 namespace qv {
 
@@ -18,11 +18,11 @@ struct NodeTransform {
 };
 
 // The unit quaternion of PoseRotationMatrix(degrees): z turned first, then x, then y.
-std::array<float, 4> PoseQuaternion(const CVector& degrees);
+std::array<float, 4> PoseQuaternion(const Vector3& degrees);
 
 // The outer node's transform for a pose about the pivot. Values that are not finite numbers
 // (which glTF cannot hold) become 0 in the translation, 1 in the scale and no rotation.
-NodeTransform OuterNodeTransform(const CAnimation& pose, const CVector& pivot);
+NodeTransform OuterNodeTransform(const Pose& pose, const Vector3& pivot);
 
 // `q`, or its negation when that is nearer to `previous`: consecutive samples then never take
 // the long way round between two frames.

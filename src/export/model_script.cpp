@@ -24,7 +24,7 @@ constexpr Dialect kWebGL{false, "\t"};
 constexpr Dialect kWebGPU{true, "    "};
 
 // One material line: colour, factors, power and the texture's file name when it has one.
-void PutMaterial(ScriptFile& file, const Dialect& d, const CMaterial& m) {
+void PutMaterial(ScriptFile& file, const Dialect& d, const Material& m) {
   file.Put(d.indent).Put("this.setMaterial(");
   for (float value : {m.m_color[0], m.m_color[1], m.m_color[2], m.m_color[3], m.m_diffuse, m.m_ambient, m.m_emissive,
                       m.m_specular})
@@ -72,9 +72,9 @@ bool WriteModel(Scene& scene, const std::string& path, float scale, const Dialec
   ExportMesh mesh;
   BuildExportMesh(scene, scale, mesh);
 
-  for (const CMaterial& material : scene.m_materials) PutMaterial(file, d, material);
+  for (const Material& material : scene.m_materials) PutMaterial(file, d, material);
   // Every vertex names a material: a scene without any still gets the default one.
-  if (scene.m_materials.empty() && !mesh.vertices.empty()) PutMaterial(file, d, CMaterial{});
+  if (scene.m_materials.empty() && !mesh.vertices.empty()) PutMaterial(file, d, Material{});
   file.EndLine();
 
   for (const ExportVertex& v : mesh.vertices) {
@@ -97,12 +97,12 @@ bool WriteModel(Scene& scene, const std::string& path, float scale, const Dialec
     for (size_t a = 0; a < scene.m_animationNames.size(); ++a) {
       const size_t frames = WrittenFrameCount(scene, a);
       for (size_t k = 0; k < frames; ++k) {
-        for (const CModel& model : scene.m_models) PutMatrix(file, d, WrittenExportMatrix(model, a, k));
+        for (const Model& model : scene.m_models) PutMatrix(file, d, WrittenExportMatrix(model, a, k));
         file.Put(d.indent).Line("this.setMatrix2();");
       }
       file.Put(d.indent).Line("this.setMatrix3();");
     }
-    for (CModel& model : scene.m_models) FreeExportMatrices(model);
+    for (Model& model : scene.m_models) FreeExportMatrices(model);
   }
 
   file.EndLine();

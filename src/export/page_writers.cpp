@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 // Three "%f" values separated by ", ".
-void PutPoint(ScriptFile& file, const CVector& p) {
+void PutPoint(ScriptFile& file, const Vector3& p) {
   file.Fixed(p.x, 6).Put(", ").Fixed(p.y, 6).Put(", ").Fixed(p.z, 6);
 }
 

@@ -92,7 +92,7 @@ bool JoinAcrossSharedEdge(const std::array<int32_t, 3>& a, const std::array<int3
 
 // Whether d lies in the plane of a, b and c, to within a thousandth of the quadrilateral's size
 // (points of a text far from the origin are only a few float steps apart at that scale).
-bool Flat(const CVector& a, const CVector& b, const CVector& c, const CVector& d) {
+bool Flat(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d) {
   const double ux = double{b.x} - a.x, uy = double{b.y} - a.y, uz = double{b.z} - a.z;
   const double vx = double{c.x} - a.x, vy = double{c.y} - a.y, vz = double{c.z} - a.z;
   const double wx = double{d.x} - a.x, wy = double{d.y} - a.y, wz = double{d.z} - a.z;
@@ -162,7 +162,7 @@ class PartBuilder {
     Emit();
   }
 
-  std::vector<CVector> vertices;
+  std::vector<Vector3> vertices;
   std::vector<std::array<int32_t, 4>> faces;  // the fourth corner -1 for a triangle
 
  private:
@@ -694,10 +694,10 @@ std::vector<std::vector<size_t>> OverlappingClusters(const Paths& loops) {
 
 }  // namespace
 
-void ExtrudeBevelledContours(CModel& model, const std::vector<std::vector<int32_t>>& contours, float thickness,
+void ExtrudeBevelledContours(Model& model, const std::vector<std::vector<int32_t>>& contours, float thickness,
                              const BevelParameters& bevel, int32_t material) {
   double largest = 0;
-  for (const CVector& v : model.m_vertices) largest = std::max({largest, std::fabs(double{v.x}), std::fabs(double{v.y})});
+  for (const Vector3& v : model.m_vertices) largest = std::max({largest, std::fabs(double{v.x}), std::fabs(double{v.y})});
   const double scale = largest > 0 ? std::ldexp(1.0, std::ilogb(kGridReach / largest)) : 1.0;
 
   Paths loops;
@@ -746,7 +746,7 @@ void ExtrudeBevelledContours(CModel& model, const std::vector<std::vector<int32_
     const int32_t base = static_cast<int32_t>(model.m_vertices.size());
     model.m_vertices.insert(model.m_vertices.end(), part->vertices.begin(), part->vertices.end());
     for (const auto& corners : part->faces) {
-      CFace face;
+      Face face;
       face.m_material = material;
       for (int32_t v : corners)
         if (v >= 0) face.m_indices.push_back(base + v);

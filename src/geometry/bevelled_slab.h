@@ -11,7 +11,7 @@
 
 namespace qv {
 
-struct CModel;
+struct Model;
 
 // Makes the closed solid, from z = -thickness to 0, of an outline given as points and rings:
 // `model` holds the outline's points (at z = 0) and no faces, and each of `contours` is a closed
@@ -23,7 +23,7 @@ struct CModel;
 // vertices are replaced. Expects a bevel that HasBevel, held to its ranges by ClampBevel. A part
 // of the text whose bands cannot be triangulated cleanly is left a flat slab, so the solid stays
 // closed.
-void ExtrudeBevelledContours(CModel& model, const std::vector<std::vector<int32_t>>& contours, float thickness,
+void ExtrudeBevelledContours(Model& model, const std::vector<std::vector<int32_t>>& contours, float thickness,
                              const BevelParameters& bevel, int32_t material);
 
 }  // namespace qv

@@ -4,15 +4,15 @@
 
 namespace qv {
 
-void ComputeBounds(CModel& model) {
+void ComputeBounds(Model& model) {
   if (model.m_vertices.empty()) {
     model.m_boundsMax = {100, 100, 100};
     model.m_boundsMin = {-100, -100, -100};
     return;
   }
-  CVector hi = model.m_vertices[0];
-  CVector lo = hi;
-  for (const CVector& p : model.m_vertices) {
+  Vector3 hi = model.m_vertices[0];
+  Vector3 lo = hi;
+  for (const Vector3& p : model.m_vertices) {
     if (p.x > hi.x) hi.x = p.x;
     if (p.y > hi.y) hi.y = p.y;
     if (p.z > hi.z) hi.z = p.z;
@@ -24,11 +24,11 @@ void ComputeBounds(CModel& model) {
   model.m_boundsMin = lo;
 }
 
-void BuildBoxOutline(CModel& model) {
-  const CVector& M = model.m_boundsMax;
-  const CVector& m = model.m_boundsMin;
+void BuildBoxOutline(Model& model) {
+  const Vector3& M = model.m_boundsMax;
+  const Vector3& m = model.m_boundsMin;
   // Three edges from each of four corners: (X,Y,Z), (x,Y,z), (X,y,z), (x,y,Z).
-  const CVector corners[24] = {
+  const Vector3 corners[24] = {
       {M.x, M.y, M.z}, {m.x, M.y, M.z}, {M.x, M.y, M.z}, {M.x, m.y, M.z}, {M.x, M.y, M.z}, {M.x, M.y, m.z},
       {m.x, M.y, m.z}, {M.x, M.y, m.z}, {m.x, M.y, m.z}, {m.x, M.y, M.z}, {m.x, M.y, m.z}, {m.x, m.y, m.z},
       {M.x, m.y, m.z}, {m.x, m.y, m.z}, {M.x, m.y, m.z}, {M.x, m.y, M.z}, {M.x, m.y, m.z}, {M.x, M.y, m.z},

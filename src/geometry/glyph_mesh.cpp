@@ -262,7 +262,7 @@ bool GlyphOutline::JoinOneHole() {
   return false;
 }
 
-bool GlyphOutline::AddGlyphMesh(CModel& model, float xOffset, int32_t material) {
+bool GlyphOutline::AddGlyphMesh(Model& model, float xOffset, int32_t material) {
   PrepareMesh();
   AppendMesh(model, xOffset, material);
   return true;
@@ -342,7 +342,7 @@ void GlyphOutline::JoinHolesAndTriangulate() {
     if (polygon->PointCount() >= 2) polygon->Triangulate();
 }
 
-void GlyphOutline::AppendMesh(CModel& model, float xOffset, int32_t material) const {
+void GlyphOutline::AppendMesh(Model& model, float xOffset, int32_t material) const {
   // Room for this glyph, growing geometrically so that a long text copies its faces rarely.
   size_t points = 0;
   for (const auto& polygon : m_polygons) points += polygon->m_points.size();
@@ -362,7 +362,7 @@ void GlyphOutline::AppendMesh(CModel& model, float xOffset, int32_t material) co
     }
     // Counter-clockwise triangles are stored clockwise: (t0, t2, t1).
     for (const Triangle& triangle : polygon->m_triangles) {
-      CFace face;
+      Face face;
       face.m_indices = {vertexOf[triangle.a], vertexOf[triangle.c], vertexOf[triangle.b]};
       face.m_material = material;
       model.m_faces.push_back(std::move(face));
@@ -370,7 +370,7 @@ void GlyphOutline::AppendMesh(CModel& model, float xOffset, int32_t material) co
   }
 }
 
-void GlyphOutline::AppendContours(CModel& model, std::vector<std::vector<int32_t>>& contours) const {
+void GlyphOutline::AppendContours(Model& model, std::vector<std::vector<int32_t>>& contours) const {
   for (const auto& polygon : m_polygons) {
     if (polygon->PointCount() < 3) continue;
     std::vector<int32_t>& ring = contours.emplace_back();

@@ -11,7 +11,7 @@
 
 namespace qv {
 
-struct CModel;
+struct Model;
 class PlatformFont;
 
 class GlyphOutline {
@@ -38,13 +38,13 @@ class GlyphOutline {
   int32_t FindBlockingEdge(int32_t f, int32_t b, int32_t e, int32_t a) const;
   // Appends the triangulated front cap to the model at z = 0, shifted by xOffset, its faces
   // wound clockwise (x right, y up) with the given material. Always true.
-  bool AddGlyphMesh(CModel& model, float xOffset, int32_t material);
+  bool AddGlyphMesh(Model& model, float xOffset, int32_t material);
   // The two halves of AddGlyphMesh. PrepareMesh does the work (orientation, union of crossing
   // contours, holes joined, every part triangulated) and touches nothing but this outline, so
   // the outlines of a text can be prepared side by side; AppendMesh then adds the cap to the
   // model.
   void PrepareMesh();
-  void AppendMesh(CModel& model, float xOffset, int32_t material) const;
+  void AppendMesh(Model& model, float xOffset, int32_t material) const;
   // PrepareMesh's first half, for an outline wanted as contours rather than a cap: repeated
   // points and empty contours dropped, crossing contours united, every contour counter-clockwise
   // and apart from the others.
@@ -54,7 +54,7 @@ class GlyphOutline {
   void TurnHolesClockwise();
   // Appends the contours' points to the model at z = 0 (no faces) and each contour, as a ring of
   // their vertex numbers, to `contours`.
-  void AppendContours(CModel& model, std::vector<std::vector<int32_t>>& contours) const;
+  void AppendContours(Model& model, std::vector<std::vector<int32_t>>& contours) const;
   // PrepareMesh for contours already simple and apart (none crosses, touches or overlaps another,
   // as offset rings are): each is turned counter-clockwise by its area and no point is moved, so
   // the triangles' corners are exactly the points given.

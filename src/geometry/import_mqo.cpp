@@ -50,7 +50,7 @@ MqoImportResult ImportMQO(Scene& scene, std::FILE* file, const std::string& fold
   MqoLoader loader(scene, file, static_cast<int32_t>(scene.m_materials.size()));
   TextureProblems textureProblems;  // told once, after the whole file was read
   if (options.loadTextures) {
-    loader.m_loadTexture = [&, cache = TextureCache{}](CMaterial& material) mutable {
+    loader.m_loadTexture = [&, cache = TextureCache{}](Material& material) mutable {
       TextureLoadReport report;
       LoadTexture(material, lookup, {}, &report, &cache);
       textureProblems.Add(material, report);
@@ -85,7 +85,7 @@ MqoImportResult ImportMQO(Scene& scene, std::FILE* file, const std::string& fold
     scene.TakeMaterialNumber();
   }
   UpdateLightingOfAllMaterials(scene.m_materials);
-  for (CModel& model : scene.m_models) {
+  for (Model& model : scene.m_models) {
     ComputeBounds(model);
     BuildVertexArray(model, scene.m_materials.size());
   }

@@ -2,7 +2,7 @@
 
 namespace qv {
 
-void RebuildModelGeometry(CModel& model, size_t materialCount) {
+void RebuildModelGeometry(Model& model, size_t materialCount) {
   RebuildSmoothingRecords(model);
   BuildVertexArray(model, materialCount);
   ComputeBounds(model);

@@ -12,6 +12,6 @@ namespace qv {
 
 // The full rebuild after a load, an import or a text creation: smoothing records, vertex array,
 // bounds and box outline.
-void RebuildModelGeometry(CModel& model, size_t materialCount);
+void RebuildModelGeometry(Model& model, size_t materialCount);
 
 }  // namespace qv

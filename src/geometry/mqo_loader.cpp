@@ -30,19 +30,19 @@ float LittleEndianFloat(const unsigned char* p) {
 
 // One mirror round over `axis` (0 x, 1 y, 2 z): every vertex gets a copy with that coordinate
 // negated, every face a mirrored copy on the copied vertices with its winding reversed.
-void MirrorRound(CModel& model, int axis) {
+void MirrorRound(Model& model, int axis) {
   const size_t v = model.m_vertices.size();
   const size_t f = model.m_faces.size();
   if (model.m_vertices.capacity() < 2 * v) model.m_vertices.reserve(2 * v);
   for (size_t i = 0; i < v; ++i) {
-    CVector copy = model.m_vertices[i];
+    Vector3 copy = model.m_vertices[i];
     (axis == 0 ? copy.x : axis == 1 ? copy.y : copy.z) *= -1.0f;
     model.m_vertices.push_back(copy);
   }
   if (model.m_faces.capacity() < 2 * f) model.m_faces.reserve(2 * f);
   for (size_t j = 0; j < f; ++j) {
-    const CFace& original = model.m_faces[j];
-    CFace mirrored;
+    const Face& original = model.m_faces[j];
+    Face mirrored;
     mirrored.m_material = original.m_material;
     mirrored.m_normal = original.m_normal;
     mirrored.m_indices.assign(original.m_indices.rbegin(), original.m_indices.rend());
@@ -118,7 +118,7 @@ int32_t MqoLoader::ReadBody() {
         ReadMaterialChunk();
       } else if (t.IsKeyword("Object", 2)) {
         if (!t.TokenIs(n - 1, "{")) return kMqoSyntaxError;
-        CModel model;
+        Model model;
         if (n >= 3) model.m_name = t.Token(1);
         bool read;
         try {
@@ -139,8 +139,8 @@ int32_t MqoLoader::ReadBody() {
   }
 }
 
-void MqoLoader::AddObject(CModel&& model) {
-  std::vector<CFace> faces = std::move(model.m_faces);
+void MqoLoader::AddObject(Model&& model) {
+  std::vector<Face> faces = std::move(model.m_faces);
   model.m_faces.clear();
   if (!FinishObject(model, std::move(faces))) return;  // no id consumed
   if (++m_objectsAdded > kMaxImportObjects) Fail(kMqoTooLarge);
@@ -168,7 +168,7 @@ void MqoLoader::ReadMaterialChunk() {
     // Counted before the line is read (and its texture decoded).
     if (static_cast<int64_t>(m_scene->m_materials.size()) >= kMaxSceneMaterials) Fail(kMqoTooManyMaterials);
 
-    CMaterial material;
+    Material material;
     material.m_name = t.Token(0);
     // Each attribute is a name and a parenthesised list; a name only matches when the line has
     // the tokens its shape needs. A parenthesis out of place ends the line's attributes.
@@ -238,7 +238,7 @@ void MqoLoader::ReadMaterialChunk() {
   }
 }
 
-bool MqoLoader::ReadObjectChunk(CModel& model) {
+bool MqoLoader::ReadObjectChunk(Model& model) {
   AsciiFileString& t = *m_reader;
   for (;;) {
     const int32_t n = ReadLineInChunk();
@@ -269,7 +269,7 @@ bool MqoLoader::ReadObjectChunk(CModel& model) {
   }
 }
 
-bool MqoLoader::ReadFaceChunk(CModel& model) {
+bool MqoLoader::ReadFaceChunk(Model& model) {
   AsciiFileString& t = *m_reader;
   for (;;) {
     const int32_t n = ReadLineInChunk();
@@ -283,7 +283,7 @@ bool MqoLoader::ReadFaceChunk(CModel& model) {
     if (!t.TokenIs(2, "(") || !t.TokenIs(corners + 3, ")")) continue;  // ignored line
 
     if (m_facesAdded + static_cast<int64_t>(model.m_faces.size()) >= kMaxImportFaces) Fail(kMqoTooLarge);
-    CFace face;
+    Face face;
     face.m_indices.resize(static_cast<size_t>(corners));
     for (int32_t j = 0; j < corners; ++j) face.m_indices[static_cast<size_t>(j)] = t.TokenInt(3 + j);
 
@@ -306,7 +306,7 @@ bool MqoLoader::ReadFaceChunk(CModel& model) {
   }
 }
 
-void MqoLoader::ReadBinaryVertexChunk(CModel& model) {
+void MqoLoader::ReadBinaryVertexChunk(Model& model) {
   AsciiFileString& t = *m_reader;
   int32_t depth = 1;
   while (depth > 0) {
@@ -326,7 +326,7 @@ void MqoLoader::ReadBinaryVertexChunk(CModel& model) {
   }
 }
 
-void MqoLoader::ReadPayload(int64_t count, int64_t wanted, std::vector<CVector>* vertices) {
+void MqoLoader::ReadPayload(int64_t count, int64_t wanted, std::vector<Vector3>* vertices) {
   if (count < 0) Fail(kMqoSyntaxError);
   if (vertices) wanted = std::min(wanted, count / 12);
   else wanted = 0;
@@ -375,10 +375,10 @@ void MqoLoader::SkipChunk(int32_t tokenCount) {
   }
 }
 
-bool MqoLoader::FinishObject(CModel& model, std::vector<CFace> readFaces) {
+bool MqoLoader::FinishObject(Model& model, std::vector<Face> readFaces) {
   model.m_faces.clear();
   const size_t vertexCount = model.m_vertices.size();
-  for (CFace& face : readFaces) {
+  for (Face& face : readFaces) {
     // Faces pointing outside the object's vertices are dropped: they can be neither drawn nor
     // exported.
     const bool valid = std::all_of(face.m_indices.begin(), face.m_indices.end(), [&](int32_t index) {
@@ -393,11 +393,11 @@ bool MqoLoader::FinishObject(CModel& model, std::vector<CFace> readFaces) {
     } else if (corners > 4) {
       // A polygon of more corners is cut into triangles in its own plane; the pieces keep the
       // material and their corners' texture coordinates.
-      std::vector<CVector> positions;
+      std::vector<Vector3> positions;
       positions.reserve(corners);
       for (int32_t index : face.m_indices) positions.push_back(model.m_vertices[static_cast<size_t>(index)]);
       for (const std::array<int32_t, 3>& triangle : TriangulatePolygon(positions)) {
-        CFace piece;
+        Face piece;
         piece.m_material = face.m_material;
         for (int32_t corner : triangle) {
           piece.m_indices.push_back(face.m_indices[static_cast<size_t>(corner)]);

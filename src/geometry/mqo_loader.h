@@ -42,7 +42,7 @@ class MqoLoader {
   virtual ~MqoLoader() = default;
 
   // Called for each material line with a tex attribute, after m_texture was set.
-  std::function<void(CMaterial&)> m_loadTexture;
+  std::function<void(Material&)> m_loadTexture;
 
   // Parses the whole file; 0 or a negative result code. Models and materials completed before
   // an error stay in the scene.
@@ -56,13 +56,13 @@ class MqoLoader {
   // The chunk readers. They raise errors by throwing MqoParseError, which Load turns into its
   // result; called on their own they may throw.
   void ReadMaterialChunk();
-  bool ReadObjectChunk(CModel& model);
-  bool ReadFaceChunk(CModel& model);
+  bool ReadObjectChunk(Model& model);
+  bool ReadFaceChunk(Model& model);
   // Object vertices stored in binary: Vector N [bytes] lines of N little-endian float32 triples.
-  void ReadBinaryVertexChunk(CModel& model);
+  void ReadBinaryVertexChunk(Model& model);
   // Rebuilds the model's faces from the faces read and applies the mirror; true when the model
   // has at least one face.
-  bool FinishObject(CModel& model, std::vector<CFace> readFaces);
+  bool FinishObject(Model& model, std::vector<Face> readFaces);
   void SkipChunk(int32_t tokenCount);
   void SkipBinary(int32_t countIndex);
 
@@ -80,10 +80,10 @@ class MqoLoader {
   int32_t ReadLine();
   int32_t ReadLineInChunk();  // as ReadLine, but the end of the file is an error
   // Adds a finished object to the scene (id, tracks, smoothing), or drops it without faces.
-  void AddObject(CModel&& model);
+  void AddObject(Model&& model);
   // Reads the `count` bytes that follow the current line. With `vertices`, the first `wanted`
   // whole 12-byte groups are appended to it as positions. A file that ends sooner: syntax error.
-  void ReadPayload(int64_t count, int64_t wanted, std::vector<CVector>* vertices);
+  void ReadPayload(int64_t count, int64_t wanted, std::vector<Vector3>* vertices);
   // Poses of the scene before the import and those each object adds (counted at the first).
   int64_t m_posesBefore = -1;
   int64_t m_posesPerObject = 0;

@@ -15,7 +15,7 @@ std::vector<std::array<int32_t, 3>> Fan(int32_t count) {
 
 }  // namespace
 
-std::vector<std::array<int32_t, 3>> TriangulatePolygon(const std::vector<CVector>& corners) {
+std::vector<std::array<int32_t, 3>> TriangulatePolygon(const std::vector<Vector3>& corners) {
   const int32_t n = static_cast<int32_t>(corners.size());
   if (n < 3) return {};
   if (n == 3) return {{0, 1, 2}};
@@ -23,8 +23,8 @@ std::vector<std::array<int32_t, 3>> TriangulatePolygon(const std::vector<CVector
   // Newell's normal: robust for polygons that are not quite planar or have collinear corners.
   double nx = 0, ny = 0, nz = 0;
   for (int32_t i = 0; i < n; ++i) {
-    const CVector& a = corners[static_cast<size_t>(i)];
-    const CVector& b = corners[static_cast<size_t>((i + 1) % n)];
+    const Vector3& a = corners[static_cast<size_t>(i)];
+    const Vector3& b = corners[static_cast<size_t>((i + 1) % n)];
     nx += (double{a.y} - b.y) * (double{a.z} + b.z);
     ny += (double{a.z} - b.z) * (double{a.x} + b.x);
     nz += (double{a.x} - b.x) * (double{a.y} + b.y);
@@ -50,7 +50,7 @@ std::vector<std::array<int32_t, 3>> TriangulatePolygon(const std::vector<CVector
   if (sign == 0) return Fan(n);  // no area at all
   std::vector<double> u(static_cast<size_t>(n)), v(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
-    const CVector& c = corners[static_cast<size_t>(i)];
+    const Vector3& c = corners[static_cast<size_t>(i)];
     const double p[3] = {c.x, c.y, c.z};
     u[static_cast<size_t>(i)] = p[(axis + 1) % 3] * (sign < 0 ? -1.0 : 1.0);
     v[static_cast<size_t>(i)] = p[(axis + 2) % 3];

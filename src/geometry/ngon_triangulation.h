@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/vector.h"
+#include "scene/vector3.h"
 
 namespace qv {
 
@@ -14,6 +14,6 @@ namespace qv {
 // own winding, so the triangles face the way the polygon did. Always gives corners.size() - 2
 // triangles, also for self-intersecting, collinear or non-finite input (degenerate parts are cut
 // as a fan). Fewer than three corners give none.
-std::vector<std::array<int32_t, 3>> TriangulatePolygon(const std::vector<CVector>& corners);
+std::vector<std::array<int32_t, 3>> TriangulatePolygon(const std::vector<Vector3>& corners);
 
 }  // namespace qv

@@ -14,14 +14,14 @@ namespace qv {
 
 namespace {
 
-constexpr CVector kUp{0, 1, 0};
+constexpr Vector3 kUp{0, 1, 0};
 
 // Normals computed per thread start: below twice this many, one thread does them all.
 constexpr size_t kNormalsPerRange = 8192;
 // Vertices whose corner lists are made per thread start.
 constexpr size_t kVerticesPerRange = 2048;
 
-bool IsVertexIndex(const CModel& model, int32_t v) {
+bool IsVertexIndex(const Model& model, int32_t v) {
   return v >= 0 && static_cast<size_t>(v) < model.m_vertices.size();
 }
 
@@ -41,7 +41,7 @@ float FromOrderedBits(int32_t k) {
 
 }  // namespace
 
-CVector NormalizeOrUp(const CVector& v) {
+Vector3 NormalizeOrUp(const Vector3& v) {
   const float sum = v.x * v.x + v.y * v.y + v.z * v.z;
   double length = std::sqrt(static_cast<double>(sum));
   if (length > 0 && length < HUGE_VAL)
@@ -55,7 +55,7 @@ CVector NormalizeOrUp(const CVector& v) {
   return {static_cast<float>(v.x / length), static_cast<float>(v.y / length), static_cast<float>(v.z / length)};
 }
 
-CVector FaceNormal(const CModel& model, const CFace& face) {
+Vector3 FaceNormal(const Model& model, const Face& face) {
   const size_t count = face.m_indices.size();
   if (count == 0) return kUp;
   int32_t corner[3];
@@ -63,13 +63,13 @@ CVector FaceNormal(const CModel& model, const CFace& face) {
     corner[i] = face.m_indices[i < count ? i : count - 1];
     if (!IsVertexIndex(model, corner[i])) return kUp;
   }
-  const CVector& p0 = model.m_vertices[corner[0]];
-  const CVector& p1 = model.m_vertices[corner[1]];
-  const CVector& p2 = model.m_vertices[corner[2]];
+  const Vector3& p0 = model.m_vertices[corner[0]];
+  const Vector3& p1 = model.m_vertices[corner[1]];
+  const Vector3& p2 = model.m_vertices[corner[2]];
   return NormalizeOrUp(Cross(p0 - p1, p0 - p2));
 }
 
-void ComputeFaceNormals(CModel& model) {
+void ComputeFaceNormals(Model& model) {
   ParallelFor(model.m_faces.size(), kNormalsPerRange, [&](size_t begin, size_t end) {
     for (size_t f = begin; f < end; ++f) model.m_faces[f].m_normal = FaceNormal(model, model.m_faces[f]);
   });
@@ -122,7 +122,7 @@ class CornerListBuilder {
  public:
   // `normals`: the face normals, side by side (faces are large, and each vertex reads a few).
   // `listOf`: every corner's list, of which the builder sets those of the vertices it is given.
-  CornerListBuilder(std::span<const CVector> normals, ListStore& store, std::vector<uint32_t>& listOf,
+  CornerListBuilder(std::span<const Vector3> normals, ListStore& store, std::vector<uint32_t>& listOf,
                     const SmoothingThreshold& threshold)
       : m_faceNormals(normals), m_store(store), m_listOf(listOf), m_threshold(threshold) {}
 
@@ -139,7 +139,7 @@ class CornerListBuilder {
     m_normals.clear();
     m_class.resize(count);
     for (size_t k = 0; k < count; ++k) {
-      const CVector& n = m_faceNormals[faces[k]];
+      const Vector3& n = m_faceNormals[faces[k]];
       size_t c = 0;
       while (c < m_normals.size() && !SameBits(m_normals[c], n)) ++c;
       if (c == m_normals.size()) m_normals.push_back(n);
@@ -215,17 +215,17 @@ class CornerListBuilder {
     return list;
   }
 
-  static bool SameBits(const CVector& a, const CVector& b) {
+  static bool SameBits(const Vector3& a, const Vector3& b) {
     return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
            std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
            std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
   }
 
-  std::span<const CVector> m_faceNormals;
+  std::span<const Vector3> m_faceNormals;
   ListStore& m_store;
   std::vector<uint32_t>& m_listOf;
   const SmoothingThreshold& m_threshold;
-  std::vector<CVector> m_normals;  // the distinct normals at the vertex
+  std::vector<Vector3> m_normals;  // the distinct normals at the vertex
   std::vector<uint32_t> m_class;   // per corner: its face's normal among them
   std::vector<char> m_shares;      // per pair of normals: the angle test
   std::vector<uint32_t> m_made;    // per normal: the list its corners share, once made
@@ -233,7 +233,7 @@ class CornerListBuilder {
 
 }  // namespace
 
-void RebuildSmoothingRecords(CModel& model) {
+void RebuildSmoothingRecords(Model& model) {
   const float angle = model.m_smoothingAngle * kDegreesToRadians;
   const size_t vertexCount = model.m_vertices.size();
   const size_t faceCount = model.m_faces.size();
@@ -250,7 +250,7 @@ void RebuildSmoothingRecords(CModel& model) {
   // Vertex records, counted first and then filled in face order; alongside each entry, the
   // number of the corner it comes from.
   vertices.m_first.assign(vertexCount + 1, 0);
-  for (const CFace& face : model.m_faces)
+  for (const Face& face : model.m_faces)
     for (int32_t v : face.m_indices)
       if (IsVertexIndex(model, v)) ++vertices.m_first[v + 1];
   for (size_t v = 0; v < vertexCount; ++v) vertices.m_first[v + 1] += vertices.m_first[v];
@@ -274,7 +274,7 @@ void RebuildSmoothingRecords(CModel& model) {
   }
 
   ComputeFaceNormals(model);
-  std::vector<CVector> normals(faceCount);
+  std::vector<Vector3> normals(faceCount);
   for (size_t f = 0; f < faceCount; ++f) normals[f] = model.m_faces[f].m_normal;
   const size_t cornerCount = corners.m_firstCorner[faceCount];
   corners.m_listOf.resize(cornerCount);
@@ -320,16 +320,16 @@ void RebuildSmoothingRecords(CModel& model) {
     }
   }
   corners.m_listFirst.push_back(static_cast<uint32_t>(corners.m_listFaces.size()));
-  corners.m_listNormals.assign(corners.m_listFirst.size() - 1, CVector{});
+  corners.m_listNormals.assign(corners.m_listFirst.size() - 1, Vector3{});
 }
 
-void ComputeCornerNormals(CModel& model) {
+void ComputeCornerNormals(Model& model) {
   // Corners with the same list share it, so each list's normal is computed once.
   CornerRecords& corners = model.m_cornerRecords;
   const size_t faceCount = model.m_faces.size();
   ParallelFor(corners.m_listNormals.size(), kNormalsPerRange, [&](size_t begin, size_t end) {
     for (size_t list = begin; list < end; ++list) {
-      CVector sum{0, 0, 0};
+      Vector3 sum{0, 0, 0};
       for (uint32_t i = corners.m_listFirst[list]; i < corners.m_listFirst[list + 1]; ++i) {
         const int32_t g = corners.m_listFaces[i];
         if (g >= 0 && static_cast<size_t>(g) < faceCount) sum += model.m_faces[g].m_normal;

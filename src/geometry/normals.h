@@ -7,7 +7,7 @@
 // the smoothing angle in radians (float). A zero vector normalises to (0, 1, 0).
 #include "scene/face.h"
 #include "scene/model.h"
-#include "scene/vector.h"
+#include "scene/vector3.h"
 
 namespace qv {
 
@@ -17,15 +17,15 @@ inline constexpr size_t kMaxSmoothedFacesPerVertex = 256;
 
 
 // v / |v| with the rule above; (0, 1, 0) when the length is 0 (or not a number).
-CVector NormalizeOrUp(const CVector& v);
+Vector3 NormalizeOrUp(const Vector3& v);
 
 // (p0 - p1) x (p0 - p2), normalised, from the face's first three vertices (a face with fewer
 // indices repeats its last one). (0, 1, 0) for a degenerate face, a face without indices or one
 // with an index outside the model's vertices.
-CVector FaceNormal(const CModel& model, const CFace& face);
+Vector3 FaceNormal(const Model& model, const Face& face);
 
 // m_normal of every face.
-void ComputeFaceNormals(CModel& model);
+void ComputeFaceNormals(Model& model);
 
 // Whether two faces with normals of dot product `dot` (float) meet at less than `angleRadians`:
 // (float)acos(double(dot)) < angleRadians, with dot clamped to [-1, 1] first so that rounding
@@ -49,10 +49,10 @@ class SmoothingThreshold {
 // model's m_smoothingAngle (degrees) with it. A model without faces only gets vertex records.
 // Face indices outside the model's vertices are left out of the vertex records; such a corner
 // lists only its own face. Corner normals are left for ComputeCornerNormals.
-void RebuildSmoothingRecords(CModel& model);
+void RebuildSmoothingRecords(Model& model);
 
 // Every corner's normal: the normalised sum of the normals of the faces in its list, in order
 // ((0, 1, 0) for a zero sum).
-void ComputeCornerNormals(CModel& model);
+void ComputeCornerNormals(Model& model);
 
 }  // namespace qv

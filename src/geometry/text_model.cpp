@@ -93,7 +93,7 @@ std::vector<std::string> TextModelMessages(const TextModelNotes& notes) {
 }
 
 bool BuildTextMesh(PlatformFont& font, std::u32string_view text, int32_t subdivisions, float fontSize,
-                   float thickness, int32_t material, CModel& model, TextModelNotes* notes, int64_t maxFaces) {
+                   float thickness, int32_t material, Model& model, TextModelNotes* notes, int64_t maxFaces) {
   TextParameters parameters;
   parameters.subdivisions = subdivisions;
   parameters.fontSize = fontSize;
@@ -102,7 +102,7 @@ bool BuildTextMesh(PlatformFont& font, std::u32string_view text, int32_t subdivi
 }
 
 bool BuildTextMesh(PlatformFont& font, std::u32string_view text, const TextParameters& parameters,
-                   int32_t material, CModel& model, TextModelNotes* notes, int64_t maxFaces) {
+                   int32_t material, Model& model, TextModelNotes* notes, int64_t maxFaces) {
   const int32_t subdivisions = parameters.subdivisions;
   const float fontSize = parameters.fontSize;
   const float thickness = parameters.thickness;
@@ -188,7 +188,7 @@ bool BuildTextMesh(PlatformFont& font, std::u32string_view text, const TextParam
   else
     ExtrudeCap(model, thickness, material);
   // x and y are centred already; the slab from -thickness to 0 moves to around 0.
-  for (CVector& v : model.m_vertices) v.z += thickness / 2;
+  for (Vector3& v : model.m_vertices) v.z += thickness / 2;
   return true;
 }
 
@@ -215,7 +215,7 @@ int32_t CreateTextModel(Scene& scene, const TextParameters& parameters, TextMode
   if (!FittedPosesAllowed(scene, scene.m_animationCount, scene.m_lastFrame, 1)) return refuse(kTooManyPosesMessage);
   // The new material goes after the existing ones.
   const int32_t material = static_cast<int32_t>(scene.m_materials.size());
-  CModel built;
+  Model built;
   // Without any outline font installed the model stays empty, like a text of spaces.
   if (auto font = PlatformFont::Create(parameters.fontName, weight, text)) {
     if (notes) {
@@ -233,7 +233,7 @@ int32_t CreateTextModel(Scene& scene, const TextParameters& parameters, TextMode
   scene.m_materials.emplace_back();
   scene.m_models.push_back(std::move(built));
   const int32_t index = static_cast<int32_t>(scene.m_models.size()) - 1;
-  CModel& model = scene.m_models.back();
+  Model& model = scene.m_models.back();
   FitFrames(scene, model, 0);
   model.m_name = Utf8ToCp932(parameters.text);
   model.m_id = scene.TakeModelId();
@@ -243,7 +243,7 @@ int32_t CreateTextModel(Scene& scene, const TextParameters& parameters, TextMode
   BuildVertexArray(model, scene.m_materials.size());
 
   UpdateLightingOfAllMaterials(scene.m_materials);
-  for (CModel& m : scene.m_models) ComputeBounds(m);
+  for (Model& m : scene.m_models) ComputeBounds(m);
   MakeNamesUnique(scene);
   scene.RefreshParentNames();
   return index;

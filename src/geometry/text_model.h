@@ -14,7 +14,7 @@ namespace qv {
 
 class Scene;
 class PlatformFont;
-struct CModel;
+struct Model;
 
 // How the edge between a cap and the side is cut away. Width 0 leaves the sharp edge.
 enum class BevelShape { kRound, kChamfer };
@@ -93,13 +93,13 @@ int32_t CreateTextModel(Scene& scene, const TextParameters& parameters, TextMode
 // `notes`. False, with `model` unchanged, when the outlines promise more than `maxFaces` faces
 // (about three per outline point). This form kerns and adds no tracking.
 bool BuildTextMesh(PlatformFont& font, std::u32string_view text, int32_t subdivisions, float fontSize,
-                   float thickness, int32_t material, CModel& model, TextModelNotes* notes = nullptr,
+                   float thickness, int32_t material, Model& model, TextModelNotes* notes = nullptr,
                    int64_t maxFaces = kMaxTextFaces);
 // The same with subdivisions, fontSize, thickness, kerning, tracking and bevel from `parameters`
 // (its font and text are not used). A bevel that HasBevel (bevel_profile.h) cuts the slab's
 // edges (ExtrudeBevelledContours); the estimate counts its bands.
 bool BuildTextMesh(PlatformFont& font, std::u32string_view text, const TextParameters& parameters,
-                   int32_t material, CModel& model, TextModelNotes* notes = nullptr, int64_t maxFaces = kMaxTextFaces);
+                   int32_t material, Model& model, TextModelNotes* notes = nullptr, int64_t maxFaces = kMaxTextFaces);
 
 // Unicode code points of UTF-8 text (malformed bytes are skipped).
 std::u32string CodePoints(std::string_view utf8);
@@ -107,14 +107,14 @@ std::u32string CodePoints(std::string_view utf8);
 // Turns the flat cap (z = 0, triangles wound clockwise seen with x right and y up) into a closed
 // slab: a copy of every vertex at z - thickness, a reversed copy of every face on it, and a
 // quadrilateral of `material` along every boundary edge of the cap.
-void ExtrudeCap(CModel& model, float thickness, int32_t material);
+void ExtrudeCap(Model& model, float thickness, int32_t material);
 
 // The edges of the flat cap's outline, each in the direction the cap's faces run it (the outline
 // clockwise), in the order ExtrudeCap lines them with walls.
-std::vector<std::pair<int32_t, int32_t>> CapBoundaryEdges(const CModel& model);
+std::vector<std::pair<int32_t, int32_t>> CapBoundaryEdges(const Model& model);
 
 // Moves the vertices so that the bounding box is centred on the origin in x and y, and a slab
 // from z = -t to 0 lies from -t/2 to t/2.
-void CenterOnBounds(CModel& model);
+void CenterOnBounds(Model& model);
 
 }  // namespace qv

@@ -135,7 +135,7 @@ std::string FindFileNoCase(const std::string& path, size_t baseLength) {
   return IsRegularFile(current) ? current : std::string();
 }
 
-bool LoadImageFile(CMaterial& material, const std::string& path, DibStream* decoded) {
+bool LoadImageFile(Material& material, const std::string& path, DibStream* decoded) {
   DibStream image;
   const bool ok = image.Load(path);
   material.m_image = ok ? image.ToTextureImage() : TextureImage{};
@@ -143,7 +143,7 @@ bool LoadImageFile(CMaterial& material, const std::string& path, DibStream* deco
   return ok;
 }
 
-bool LoadTexture(CMaterial& material, const TextureLookup& lookup, const MessageSink& showMessage,
+bool LoadTexture(Material& material, const TextureLookup& lookup, const MessageSink& showMessage,
                  TextureLoadReport* report, TextureCache* cache) {
   if (material.m_texture.empty()) return false;
   material.m_image = TextureImage{};
@@ -197,7 +197,7 @@ bool LoadTexture(CMaterial& material, const TextureLookup& lookup, const Message
   return false;
 }
 
-void TextureProblems::Add(const CMaterial& material, const TextureLoadReport& report) {
+void TextureProblems::Add(const Material& material, const TextureLoadReport& report) {
   if (report.loaded || material.m_texture.empty()) return;
   if (std::find(names_.begin(), names_.end(), material.m_texture) != names_.end()) return;
   names_.push_back(material.m_texture);
@@ -222,7 +222,7 @@ void TextureProblems::ShowTo(const MessageSink& showMessage) const {
 void ReloadAllTextures(Scene& scene, const TextureLookup& lookup, const MessageSink& showMessage) {
   TextureCache cache;
   TextureProblems problems;
-  for (CMaterial& material : scene.m_materials) {
+  for (Material& material : scene.m_materials) {
     TextureLoadReport report;
     LoadTexture(material, lookup, {}, &report, &cache);
     problems.Add(material, report);

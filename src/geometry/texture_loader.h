@@ -87,13 +87,13 @@ std::string FindFileNoCase(const std::string& path, size_t baseLength);
 
 // Decodes one path into the material's image (A8R8G8B8). True when the image has a size.
 // A file that cannot be opened or decoded leaves the material without an image.
-bool LoadImageFile(CMaterial& material, const std::string& path, DibStream* decoded = nullptr);
+bool LoadImageFile(Material& material, const std::string& path, DibStream* decoded = nullptr);
 
 // Finds and decodes m_texture. An empty name changes nothing and returns false. On failure the
 // message above is shown (kTextureTooLargeMessage for an image above kMaxTextureSide) and the
 // image is empty; the name is kept so that saving loses nothing. With a cache, a file decoded
 // before is not decoded again.
-bool LoadTexture(CMaterial& material, const TextureLookup& lookup, const MessageSink& showMessage,
+bool LoadTexture(Material& material, const TextureLookup& lookup, const MessageSink& showMessage,
                  TextureLoadReport* report = nullptr, TextureCache* cache = nullptr);
 
 // Textures that did not load while many materials were read: each name once, in the order of
@@ -101,7 +101,7 @@ bool LoadTexture(CMaterial& material, const TextureLookup& lookup, const Message
 class TextureProblems {
  public:
   // Notes the failure LoadTexture reported for `material` (names already noted are skipped).
-  void Add(const CMaterial& material, const TextureLoadReport& report);
+  void Add(const Material& material, const TextureLoadReport& report);
   bool empty() const { return lines_.empty(); }
   // kTextureFailedMessage, then a line per texture: its name and why it did not load.
   std::string Message() const;

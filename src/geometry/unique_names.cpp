@@ -55,10 +55,10 @@ void MakeUnique(std::vector<std::string*>& names) {
 
 void MakeNamesUnique(Scene& scene) {
   std::vector<std::string*> names;
-  for (CModel& model : scene.m_models) names.push_back(&model.m_name);
+  for (Model& model : scene.m_models) names.push_back(&model.m_name);
   MakeUnique(names);
   names.clear();
-  for (CMaterial& material : scene.m_materials) names.push_back(&material.m_name);
+  for (Material& material : scene.m_materials) names.push_back(&material.m_name);
   MakeUnique(names);
 }
 

@@ -9,7 +9,7 @@ namespace qv {
 
 namespace {
 
-bool IsDrawable(const CModel& model, const CFace& face, size_t materialCount) {
+bool IsDrawable(const Model& model, const Face& face, size_t materialCount) {
   if (DrawnVertexCount(face) == 0) return false;
   if (face.m_material < 0 || static_cast<size_t>(face.m_material) >= materialCount) return false;
   for (int32_t v : face.m_indices)
@@ -17,17 +17,17 @@ bool IsDrawable(const CModel& model, const CFace& face, size_t materialCount) {
   return true;
 }
 
-MeshVertex CornerVertex(const CModel& model, size_t f, size_t j) {
-  const CFace& face = model.m_faces[f];
-  const CVector& p = model.m_vertices[face.m_indices[j]];
-  const CVector n = model.m_cornerRecords.NormalOr(f, j, face.m_normal);
-  const CUV uv = j < face.m_uvs.size() ? face.m_uvs[j] : CUV{};
+MeshVertex CornerVertex(const Model& model, size_t f, size_t j) {
+  const Face& face = model.m_faces[f];
+  const Vector3& p = model.m_vertices[face.m_indices[j]];
+  const Vector3 n = model.m_cornerRecords.NormalOr(f, j, face.m_normal);
+  const TexCoord uv = j < face.m_uvs.size() ? face.m_uvs[j] : TexCoord{};
   return {p.x, p.y, p.z, n.x, n.y, n.z, uv.u, uv.v};
 }
 
 }  // namespace
 
-size_t DrawnVertexCount(const CFace& face) {
+size_t DrawnVertexCount(const Face& face) {
   switch (face.m_indices.size()) {
     case 3: return 3;
     case 4: return 6;
@@ -35,7 +35,7 @@ size_t DrawnVertexCount(const CFace& face) {
   }
 }
 
-void BuildVertexArray(CModel& model, size_t materialCount) {
+void BuildVertexArray(Model& model, size_t materialCount) {
   ComputeCornerNormals(model);
 
   // Counting sort of the drawn faces by material (face order kept within a material); the
@@ -45,7 +45,7 @@ void BuildVertexArray(CModel& model, size_t materialCount) {
   std::vector<char> drawn(model.m_faces.size());
   size_t vertexCount = 0;
   for (size_t f = 0; f < model.m_faces.size(); ++f) {
-    const CFace& face = model.m_faces[f];
+    const Face& face = model.m_faces[f];
     if (!(drawn[f] = IsDrawable(model, face, materialCount))) continue;
     ++first[face.m_material + 1];
     model.m_trianglesPerMaterial[face.m_material] += face.m_indices.size() == 3 ? 1 : 2;

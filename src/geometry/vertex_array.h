@@ -16,9 +16,9 @@ namespace qv {
 // and faces with a vertex index outside the model's vertices. A corner without a corner record
 // (smoothing records not rebuilt since the face changed) takes the face normal.
 // Only the CPU array is built; uploading it is the viewport's job.
-void BuildVertexArray(CModel& model, size_t materialCount);
+void BuildVertexArray(Model& model, size_t materialCount);
 
 // Number of vertices a face contributes: 3 for a triangle, 6 for a quadrilateral, else 0.
-size_t DrawnVertexCount(const CFace& face);
+size_t DrawnVertexCount(const Face& face);
 
 }  // namespace qv

@@ -16,7 +16,7 @@ struct MovieCancelled {};
 
 }  // namespace
 
-std::vector<std::string> ExportDocumentGltf(CMotionDoc& doc, const std::string& path,
+std::vector<std::string> ExportDocumentGltf(MotionDoc& doc, const std::string& path,
                                             const std::function<void(const std::string&)>& warn) {
   Scene& scene = doc.scene();
   if (scene.m_models.empty()) throw FileExportError(kGltfEmptySceneMessage);

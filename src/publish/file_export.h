@@ -24,7 +24,7 @@ struct FileExportError : std::runtime_error {
 // the stored poses, as the web page does), textures looked up beside the document and in the
 // program's folder. `warn` hears of what was left out (a texture that cannot be read). Returns
 // the files written, the main file last. Throws FileExportError.
-std::vector<std::string> ExportDocumentGltf(CMotionDoc& doc, const std::string& path,
+std::vector<std::string> ExportDocumentGltf(MotionDoc& doc, const std::string& path,
                                             const std::function<void(const std::string&)>& warn = {});
 
 // WriteMovie with its failures as FileExportError ("cannot write PATH: why" for the file system).

@@ -11,7 +11,7 @@ std::string FileExportFailureMessage(const std::string& path, const std::string&
   return FillMessage(kFileExportFailedMessage, {path, reason});
 }
 
-FileExportResult RunFileExport(CMotionDoc& doc, const std::string& path, SaveType type, FileExportFrontEnd& frontEnd,
+FileExportResult RunFileExport(MotionDoc& doc, const std::string& path, SaveType type, FileExportFrontEnd& frontEnd,
                                SettingsStore* settings) {
   Scene& scene = doc.scene();
   const std::optional<MovieFormat> format = MovieFormatOfSaveType(type);

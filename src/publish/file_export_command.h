@@ -40,7 +40,7 @@ std::string FileExportFailureMessage(const std::string& path, const std::string&
 // Writes `path` as `type` (a glTF or movie type of save-as). A movie asks its options, starting
 // from what `settings` remembers (when given) and remembering what was asked for; failures are
 // shown through the document's user interaction.
-FileExportResult RunFileExport(CMotionDoc& doc, const std::string& path, SaveType type, FileExportFrontEnd& frontEnd,
+FileExportResult RunFileExport(MotionDoc& doc, const std::string& path, SaveType type, FileExportFrontEnd& frontEnd,
                                SettingsStore* settings);
 
 }  // namespace qv

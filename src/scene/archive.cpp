@@ -11,22 +11,22 @@ namespace {
 constexpr size_t kBufferSize = 1 << 16;
 }  // namespace
 
-CArchive::CArchive(ByteSink& sink) : mode_(Mode::kStore), sink_(&sink), buffer_(kBufferSize) {}
+Archive::Archive(ByteSink& sink) : mode_(Mode::kStore), sink_(&sink), buffer_(kBufferSize) {}
 
 // A source smaller than the buffer is read with room for itself alone: a small document is not
 // worth 64 KB of zeroed memory.
-CArchive::CArchive(ByteSource& source)
+Archive::Archive(ByteSource& source)
     : mode_(Mode::kLoad),
       source_(&source),
       buffer_(static_cast<size_t>(std::clamp<uint64_t>(source.Size(), 1, kBufferSize))),
       sourceSize_(source.Size()) {}
 
-void CArchive::Flush() {
+void Archive::Flush() {
   if (used_ > 0) sink_->Write(buffer_.data(), used_);
   used_ = 0;
 }
 
-void CArchive::WriteSlow(const void* data, size_t size) {
+void Archive::WriteSlow(const void* data, size_t size) {
   Flush();
   if (size >= buffer_.size()) {
     sink_->Write(data, size);  // large packed arrays go straight through
@@ -36,7 +36,7 @@ void CArchive::WriteSlow(const void* data, size_t size) {
   }
 }
 
-void CArchive::ReadSlow(void* data, size_t size) {
+void Archive::ReadSlow(void* data, size_t size) {
   char* out = static_cast<char*>(data);
   size_t have = used_ - position_;
   std::memcpy(out, buffer_.data() + position_, have);
@@ -64,7 +64,7 @@ void CArchive::ReadSlow(void* data, size_t size) {
   consumed_ += size;
 }
 
-void CArchive::WriteString(std::string_view s) {
+void Archive::WriteString(std::string_view s) {
   const uint64_t length = s.size();
   if (length < 255) {
     uint8_t b = static_cast<uint8_t>(length);
@@ -91,7 +91,7 @@ void CArchive::WriteString(std::string_view s) {
   WriteRaw(s.data(), s.size());
 }
 
-std::string CArchive::ReadString() {
+std::string Archive::ReadString() {
   size_t width = 1;
   uint64_t length = 0;
   uint8_t b;
@@ -140,13 +140,13 @@ std::string CArchive::ReadString() {
   return Utf16ToCp932(units);
 }
 
-uint32_t CArchive::ReadCount(size_t minElementBytes) {
+uint32_t Archive::ReadCount(size_t minElementBytes) {
   uint32_t count = ReadUInt32();
   if (static_cast<uint64_t>(count) * minElementBytes > BytesLeft()) throw ArchiveException(ArchiveCause::kEndOfFile);
   return count;
 }
 
-void CArchive::Close() {
+void Archive::Close() {
   if (IsStoring()) {
     Flush();
   } else {

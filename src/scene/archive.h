@@ -48,15 +48,15 @@ class LimitException : public ArchiveException {
   const char* message_;
 };
 
-class CArchive {
+class Archive {
  public:
   enum class Mode { kStore, kLoad };
 
-  CArchive(ByteSink& sink);      // storing
-  CArchive(ByteSource& source);  // loading
-  ~CArchive() = default;
-  CArchive(const CArchive&) = delete;
-  CArchive& operator=(const CArchive&) = delete;
+  Archive(ByteSink& sink);      // storing
+  Archive(ByteSource& source);  // loading
+  ~Archive() = default;
+  Archive(const Archive&) = delete;
+  Archive& operator=(const Archive&) = delete;
 
   bool IsStoring() const { return mode_ == Mode::kStore; }
   bool IsLoading() const { return mode_ == Mode::kLoad; }

@@ -70,7 +70,7 @@ class OpenedPoseBudget : public TrackSizeCheck {
 };
 
 // The stored fields, in file order. `fps` stands for the scene's m_fps.
-void SerializeScene(CArchive& ar, Scene& s, float& fps) {
+void SerializeScene(Archive& ar, Scene& s, float& fps) {
   if (ar.IsStoring()) {
     ar.WriteFloat(s.m_version);
     ar.WriteUInt32(static_cast<uint32_t>(s.m_models.size()));
@@ -87,9 +87,9 @@ void SerializeScene(CArchive& ar, Scene& s, float& fps) {
     ar.WriteFloat(s.m_fieldOfView);
     ar.WriteUInt32(s.m_backgroundColor);
     ar.WriteBool(s.m_hermite);
-    for (CModel& model : s.m_models) model.Serialize(ar);
-    for (CAnimation& camera : s.m_cameras) camera.Serialize(ar);
-    for (CMaterial& material : s.m_materials) material.Serialize(ar);
+    for (Model& model : s.m_models) model.Serialize(ar);
+    for (Pose& camera : s.m_cameras) camera.Serialize(ar);
+    for (Material& material : s.m_materials) material.Serialize(ar);
     return;
   }
 
@@ -118,17 +118,17 @@ void SerializeScene(CArchive& ar, Scene& s, float& fps) {
   s.m_models.clear();
   s.m_models.resize(modelCount);
   OpenedPoseBudget budget(modelCount, nameCount);
-  for (CModel& model : s.m_models) model.Serialize(ar, &budget);
+  for (Model& model : s.m_models) model.Serialize(ar, &budget);
   s.m_cameras.resize(cameraCount);
-  for (CAnimation& camera : s.m_cameras) camera.Serialize(ar);
+  for (Pose& camera : s.m_cameras) camera.Serialize(ar);
   s.m_materials.resize(materialCount);
-  for (CMaterial& material : s.m_materials) material.Serialize(ar);
+  for (Material& material : s.m_materials) material.Serialize(ar);
 }
 
 // Parent links that point nowhere or go round in a circle make the model top level.
 void DetachBrokenParents(Scene& s) {
   const auto count = static_cast<int32_t>(s.m_models.size());
-  for (CModel& model : s.m_models)
+  for (Model& model : s.m_models)
     if (model.m_parent != kNoModel && (model.m_parent < 0 || model.m_parent >= count)) model.m_parent = kNoModel;
 
   enum : uint8_t { kUnseen, kOnPath, kDone };
@@ -156,7 +156,7 @@ void DetachBrokenParents(Scene& s) {
 
 }  // namespace
 
-void LoadScene(CArchive& ar, Scene& scene) {
+void LoadScene(Archive& ar, Scene& scene) {
   Scene staged;
   float fps = scene.m_fps;
   SerializeScene(ar, staged, fps);  // refuses face indices outside their model
@@ -179,7 +179,7 @@ void LoadScene(CArchive& ar, Scene& scene) {
   scene.m_fps = fps;
 }
 
-void StoreScene(CArchive& ar, Scene& scene) {
+void StoreScene(Archive& ar, Scene& scene) {
   scene.m_version = kFileVersion;
   float fps = scene.m_fps;
   SerializeScene(ar, scene, fps);
@@ -190,7 +190,7 @@ std::optional<Message> LoadDocumentFile(const std::string& path, Scene& scene) {
   try {
     FileSource source(path);
     if (source.Size() != 0) {
-      CArchive ar(source);
+      Archive ar(source);
       LoadScene(ar, scene);
       ar.Close();
     }
@@ -209,7 +209,7 @@ std::optional<Message> LoadDocumentFile(const std::string& path, Scene& scene) {
 std::optional<Message> StoreDocumentFile(const std::string& path, Scene& scene) {
   try {
     WriteFileAtomically(path, [&](ByteSink& sink) {
-      CArchive ar(sink);
+      Archive ar(sink);
       StoreScene(ar, scene);
       ar.Close();
     });

@@ -12,9 +12,9 @@ namespace qv {
 // Reads a whole document into `scene`, replacing its stored fields (m_fps among them). The file
 // is read into a separate scene first and moved in only when all of it was read and checked, so
 // a failed load leaves `scene` exactly as it was. Throws ArchiveException.
-void LoadScene(CArchive& ar, Scene& scene);
+void LoadScene(Archive& ar, Scene& scene);
 // Sets m_version to 2.7 and writes the scene. Throws ArchiveException or FileException.
-void StoreScene(CArchive& ar, Scene& scene);
+void StoreScene(Archive& ar, Scene& scene);
 
 // File-level wrappers returning the message to show on failure (nothing on success).
 // A zero-byte file loads nothing and succeeds.

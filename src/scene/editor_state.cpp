@@ -13,7 +13,7 @@ bool EditorState::HasValidSelection(const Scene& scene) const {
   return m_selectedModel >= 0 && m_selectedModel < static_cast<int32_t>(scene.m_models.size());
 }
 
-CModel* EditorState::SelectedModel(Scene& scene) const {
+Model* EditorState::SelectedModel(Scene& scene) const {
   return HasValidSelection(scene) ? &scene.m_models[m_selectedModel] : nullptr;
 }
 

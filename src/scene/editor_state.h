@@ -37,8 +37,8 @@ struct EditorState {
 
   // Copy all frames: the selected model's track. Copy pose: each model's pose, by model id, so
   // that pasting gives every model its own.
-  std::vector<CAnimation> m_frameClipboard;
-  std::unordered_map<int32_t, CAnimation> m_poseClipboards;
+  std::vector<Pose> m_frameClipboard;
+  std::unordered_map<int32_t, Pose> m_poseClipboards;
 
   // The inverse view matrix the viewport last drew with: the web export starts its camera there.
   // Empty until a viewport has drawn.
@@ -49,7 +49,7 @@ struct EditorState {
   void Reset();
 
   bool HasValidSelection(const Scene& scene) const;
-  CModel* SelectedModel(Scene& scene) const;
+  Model* SelectedModel(Scene& scene) const;
 };
 
 }  // namespace qv

@@ -6,13 +6,13 @@ namespace qv {
 
 namespace {
 
-bool IsModelIndex(const std::vector<CModel>& models, int32_t i) {
+bool IsModelIndex(const std::vector<Model>& models, int32_t i) {
   return i >= 0 && static_cast<size_t>(i) < models.size();
 }
 
 }  // namespace
 
-std::vector<int32_t> HierarchyVisitOrder(const std::vector<CModel>& models) {
+std::vector<int32_t> HierarchyVisitOrder(const std::vector<Model>& models) {
   const size_t n = models.size();
   // Children of every model in index order, as one flat list per parent (counting sort), so the
   // walk stays linear however the models are linked.
@@ -59,7 +59,7 @@ std::vector<int32_t> HierarchyVisitOrder(const std::vector<CModel>& models) {
   return order;
 }
 
-std::vector<WalkStep> BuildHierarchyWalk(const std::vector<CModel>& models) {
+std::vector<WalkStep> BuildHierarchyWalk(const std::vector<Model>& models) {
   std::vector<WalkStep> walk;
   const std::vector<int32_t> order = HierarchyVisitOrder(models);
   if (order.empty()) return walk;

@@ -15,10 +15,10 @@
 namespace qv {
 
 // The visiting order: the order of the model tree's items.
-std::vector<int32_t> HierarchyVisitOrder(const std::vector<CModel>& models);
+std::vector<int32_t> HierarchyVisitOrder(const std::vector<Model>& models);
 
 // The walk of `models`; empty when no model is visited.
-std::vector<WalkStep> BuildHierarchyWalk(const std::vector<CModel>& models);
+std::vector<WalkStep> BuildHierarchyWalk(const std::vector<Model>& models);
 
 // Rebuilds scene.m_hierarchyWalk from the scene's models.
 void RebuildHierarchyWalk(Scene& scene);

@@ -2,9 +2,9 @@
 
 namespace qv {
 
-CMaterial::CMaterial() { UpdateLighting(*this); }
+Material::Material() { UpdateLighting(*this); }
 
-void UpdateLighting(CMaterial& material) {
+void UpdateLighting(Material& material) {
   const float r = material.m_color[0], g = material.m_color[1], b = material.m_color[2];
   const float a = material.m_color[3];
   MaterialLighting& l = material.m_lighting;
@@ -15,8 +15,8 @@ void UpdateLighting(CMaterial& material) {
   l.power = material.m_power;
 }
 
-void UpdateLightingOfAllMaterials(std::vector<CMaterial>& materials) {
-  for (CMaterial& m : materials) UpdateLighting(m);
+void UpdateLightingOfAllMaterials(std::vector<Material>& materials) {
+  for (Material& m : materials) UpdateLighting(m);
 }
 
 }  // namespace qv
@@ -25,7 +25,7 @@ void UpdateLightingOfAllMaterials(std::vector<CMaterial>& materials) {
 
 namespace qv {
 
-void CMaterial::Serialize(CArchive& ar) {
+void Material::Serialize(Archive& ar) {
   if (ar.IsStoring()) {
     ar.WriteInt32(m_number);
     ar.WriteString(m_name);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "scene/vector.h"
+#include "scene/vector3.h"
 
 namespace qv {
 
@@ -13,7 +13,7 @@ struct ColorValue {
   bool operator==(const ColorValue&) const = default;
 };
 
-// Fixed-function lighting material derived from a CMaterial's factors.
+// Fixed-function lighting material derived from a Material's factors.
 struct MaterialLighting {
   ColorValue diffuse;
   ColorValue ambient;
@@ -34,7 +34,7 @@ struct TextureImage {
   size_t size() const { return pixels ? pixels->size() : 0; }
 };
 
-struct CMaterial {
+struct Material {
   int32_t m_number = 0;
   std::string m_name = "Material";  // code page 932 bytes
   float m_color[4] = {0.8f, 0.8f, 0.8f, 1.0f};  // red, green, blue, alpha
@@ -52,12 +52,12 @@ struct CMaterial {
   MaterialLighting m_lighting;
   TextureImage m_image;  // decoded texture, empty when none or not found (the viewport keeps its GPU copy)
 
-  CMaterial();
-  void Serialize(CArchive& ar);
+  Material();
+  void Serialize(Archive& ar);
 };
 
 // Derives m_lighting from the colour and the factors.
-void UpdateLighting(CMaterial& material);
-void UpdateLightingOfAllMaterials(std::vector<CMaterial>& materials);
+void UpdateLighting(Material& material);
+void UpdateLightingOfAllMaterials(std::vector<Material>& materials);
 
 }  // namespace qv

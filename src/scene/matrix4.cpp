@@ -14,13 +14,13 @@ Matrix4 operator*(const Matrix4& a, const Matrix4& b) {
   return r;
 }
 
-CVector TransformPoint(const CVector& p, const Matrix4& m) {
+Vector3 TransformPoint(const Vector3& p, const Matrix4& m) {
   return {p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + m.m[3][0],
           p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1] + m.m[3][1],
           p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + m.m[3][2]};
 }
 
-CVector TransformDirection(const CVector& d, const Matrix4& m) {
+Vector3 TransformDirection(const Vector3& d, const Matrix4& m) {
   return {d.x * m.m[0][0] + d.y * m.m[1][0] + d.z * m.m[2][0],
           d.x * m.m[0][1] + d.y * m.m[1][1] + d.z * m.m[2][1],
           d.x * m.m[0][2] + d.y * m.m[1][2] + d.z * m.m[2][2]};

@@ -1,7 +1,7 @@
 #pragma once
 // 4x4 single-precision matrix, stored row by row, transforming row vectors: (x, y, z, 1) * M.
 // In a product A * B, A is applied first.
-#include "scene/vector.h"
+#include "scene/vector3.h"
 
 namespace qv {
 
@@ -15,8 +15,8 @@ struct Matrix4 {
 Matrix4 operator*(const Matrix4& a, const Matrix4& b);
 
 // (x, y, z, 1) * M, without the division by w.
-CVector TransformPoint(const CVector& p, const Matrix4& m);
+Vector3 TransformPoint(const Vector3& p, const Matrix4& m);
 // (x, y, z, 0) * M.
-CVector TransformDirection(const CVector& d, const Matrix4& m);
+Vector3 TransformDirection(const Vector3& d, const Matrix4& m);
 
 }  // namespace qv

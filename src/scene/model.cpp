@@ -9,7 +9,7 @@ namespace {
 constexpr int kPosesOfEmptyTrack = 10;  // a track stored without poses loads as ten identity poses
 }
 
-void CModel::Serialize(CArchive& ar, TrackSizeCheck* check) {
+void Model::Serialize(Archive& ar, TrackSizeCheck* check) {
   if (ar.IsStoring()) {
     ar.WriteInt32(m_id);
     ar.WriteString(m_name);
@@ -20,13 +20,13 @@ void CModel::Serialize(CArchive& ar, TrackSizeCheck* check) {
     ar.WriteUInt32(static_cast<uint32_t>(m_tracks.size()));
     for (const Track& track : m_tracks) {
       ar.WriteUInt32(static_cast<uint32_t>(track.size()));
-      ar.WriteBytes(track.data(), track.size() * sizeof(CAnimation));
+      ar.WriteBytes(track.data(), track.size() * sizeof(Pose));
     }
     ar.WriteInt32(m_visible);
     ar.WriteFloat(m_smoothingAngle);
     m_origin.Serialize(ar);
-    ar.WriteBytes(m_vertices.data(), m_vertices.size() * sizeof(CVector));
-    for (CFace& face : m_faces) face.Serialize(ar);
+    ar.WriteBytes(m_vertices.data(), m_vertices.size() * sizeof(Vector3));
+    for (Face& face : m_faces) face.Serialize(ar);
     return;
   }
 
@@ -55,14 +55,14 @@ void CModel::Serialize(CArchive& ar, TrackSizeCheck* check) {
       continue;
     }
     track.resize(poseCount);
-    ar.ReadBytes(track.data(), track.size() * sizeof(CAnimation));
+    ar.ReadBytes(track.data(), track.size() * sizeof(Pose));
   }
   m_visible = ar.ReadInt32();
   m_smoothingAngle = ar.ReadFloat();
   m_origin.Serialize(ar);
-  ar.ReadBytes(m_vertices.data(), m_vertices.size() * sizeof(CVector));
+  ar.ReadBytes(m_vertices.data(), m_vertices.size() * sizeof(Vector3));
   for (uint32_t f = 0; f < faceCount; ++f) {
-    CFace& face = m_faces.emplace_back();
+    Face& face = m_faces.emplace_back();
     face.Serialize(ar);
     // Indices outside the model would be read out of bounds by everything downstream: such a
     // file is refused. Checked here, while the face is still in the cache.

@@ -9,7 +9,7 @@
 #include "scene/matrix4.h"
 #include "scene/pose.h"
 #include "scene/smoothing_records.h"
-#include "scene/vector.h"
+#include "scene/vector3.h"
 
 namespace qv {
 
@@ -33,7 +33,7 @@ struct OutlineVertex {
 };
 static_assert(sizeof(OutlineVertex) == 28);
 
-using Track = std::vector<CAnimation>;
+using Track = std::vector<Pose>;
 
 // The export's per-animation, per-frame matrices of a model: scratch that belongs to the export
 // run that made it. A copy of the model starts without any (the matrices are owned), so the model
@@ -58,19 +58,19 @@ class TrackSizeCheck {
   virtual void PoseCount(uint32_t track, uint32_t poses) = 0;
 };
 
-struct CModel {
+struct Model {
   int32_t m_id = 0;
   std::string m_name;  // code page 932 bytes
   int32_t m_parent = kNoModel;
   std::string m_parentName = kNoParentName;
-  CVector m_origin;  // pivot of rotation and scale, offset of the children
+  Vector3 m_origin;  // pivot of rotation and scale, offset of the children
 
   // Derived vertex array: grouped by material, see BuildVertexArray (the viewport keeps its GPU
   // copy).
   std::vector<MeshVertex> m_meshVertices;
 
-  CVector m_boundsMax;
-  CVector m_boundsMin;
+  Vector3 m_boundsMax;
+  Vector3 m_boundsMin;
   std::array<OutlineVertex, 24> m_boxOutline{};
 
   int32_t m_mirrorAxis = 0;
@@ -78,8 +78,8 @@ struct CModel {
   int32_t m_visible = 1;
   int32_t m_treeMark = 0;
 
-  std::vector<CVector> m_vertices;
-  std::vector<CFace> m_faces;
+  std::vector<Vector3> m_vertices;
+  std::vector<Face> m_faces;
   std::vector<int32_t> m_trianglesPerMaterial;
   std::vector<Track> m_tracks;  // one per animation, one pose per frame
 
@@ -93,7 +93,7 @@ struct CModel {
   bool m_hasNextSibling = false;
 
   // Loading asks `check` (when given) before the tracks and each track's poses are allocated.
-  void Serialize(CArchive& ar, TrackSizeCheck* check = nullptr);
+  void Serialize(Archive& ar, TrackSizeCheck* check = nullptr);
 };
 
 }  // namespace qv

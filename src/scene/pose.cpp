@@ -4,7 +4,7 @@
 
 namespace qv {
 
-void CAnimation::Serialize(CArchive& ar) {
+void Pose::Serialize(Archive& ar) {
   m_position.Serialize(ar);
   m_rotation.Serialize(ar);
   m_scale.Serialize(ar);

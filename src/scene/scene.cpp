@@ -4,8 +4,8 @@
 
 namespace qv {
 
-CAnimation DefaultCameraPose() {
-  CAnimation pose;
+Pose DefaultCameraPose() {
+  Pose pose;
   pose.m_position = {0, 0, -1500};
   pose.m_rotation = {20, 10, 0};
   pose.m_scale = {1, 1, 1};
@@ -44,7 +44,7 @@ std::string Scene::ParentNameOf(int32_t index) const {
 }
 
 void Scene::RefreshParentNames() {
-  for (CModel& model : m_models) model.m_parentName = ParentNameOf(model.m_parent);
+  for (Model& model : m_models) model.m_parentName = ParentNameOf(model.m_parent);
 }
 
 void Scene::RenumberMaterials() {

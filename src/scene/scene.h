@@ -33,12 +33,12 @@ class Scene {
   int32_t m_canvasHeight = 600;
   float m_fieldOfView = 20.0f;
   uint32_t m_backgroundColor = kDefaultBackgroundColor;
-  std::vector<CAnimation> m_cameras;
+  std::vector<Pose> m_cameras;
   bool m_hermite = true;
   float m_version = 2.7f;
-  std::vector<CMaterial> m_materials;
+  std::vector<Material> m_materials;
   std::vector<WalkStep> m_hierarchyWalk;
-  std::vector<CModel> m_models;
+  std::vector<Model> m_models;
   std::vector<std::string> m_animationNames;
   int32_t m_nextModelId = 5;
   int32_t m_nextMaterialId = 0;
@@ -71,6 +71,6 @@ class Scene {
   int32_t TakeMaterialNumber();
 };
 
-CAnimation DefaultCameraPose();
+Pose DefaultCameraPose();
 
 }  // namespace qv

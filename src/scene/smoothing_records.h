@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "scene/vector.h"
+#include "scene/vector3.h"
 
 namespace qv {
 
@@ -39,9 +39,9 @@ class CornerRecords {
     const uint32_t list = m_listOf[m_firstCorner[face] + corner];
     return {m_listFaces.data() + m_listFirst[list], m_listFaces.data() + m_listFirst[list + 1]};
   }
-  const CVector& Normal(size_t face, size_t corner) const { return m_listNormals[m_listOf[m_firstCorner[face] + corner]]; }
+  const Vector3& Normal(size_t face, size_t corner) const { return m_listNormals[m_listOf[m_firstCorner[face] + corner]]; }
   // The corner's normal; `fallback` for a corner without records.
-  CVector NormalOr(size_t face, size_t corner, const CVector& fallback) const {
+  Vector3 NormalOr(size_t face, size_t corner, const Vector3& fallback) const {
     return Has(face, corner) ? Normal(face, corner) : fallback;
   }
   size_t ListCount() const { return m_listNormals.size(); }
@@ -53,7 +53,7 @@ class CornerRecords {
   std::vector<uint32_t> m_listOf;
   std::vector<uint32_t> m_listFirst;
   std::vector<int32_t> m_listFaces;
-  std::vector<CVector> m_listNormals;
+  std::vector<Vector3> m_listNormals;
 };
 
 }  // namespace qv

@@ -77,7 +77,7 @@ void KeyTickSlider::paintEvent(QPaintEvent* event) {
   }
 }
 
-ControlBarWidget::ControlBarWidget(CMotionDoc& document, QWidget* parent)
+ControlBarWidget::ControlBarWidget(MotionDoc& document, QWidget* parent)
     : QWidget(parent), doc_(document), model_(document) {
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &ControlBarWidget::OnTick);
@@ -182,9 +182,9 @@ void ControlBarWidget::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) LayOut();
 }
 
-void ControlBarWidget::OnUpdate(CMotionDoc&, Change) { Refresh(); }
+void ControlBarWidget::OnUpdate(MotionDoc&, Change) { Refresh(); }
 
-void ControlBarWidget::ShowValues(const CVector& values) {
+void ControlBarWidget::ShowValues(const Vector3& values) {
   char text[64];
   const float parts[] = {values.x, values.y, values.z};
   for (int i = 0; i < 3; ++i) {

@@ -35,14 +35,14 @@ class KeyTickSlider : public QSlider {
 class ControlBarWidget : public QWidget, public DocumentView {
   Q_OBJECT
  public:
-  explicit ControlBarWidget(CMotionDoc& document, QWidget* parent = nullptr);
+  explicit ControlBarWidget(MotionDoc& document, QWidget* parent = nullptr);
   ~ControlBarWidget() override;
 
-  void OnUpdate(CMotionDoc& document, Change changes) override;
+  void OnUpdate(MotionDoc& document, Change changes) override;
   // Shows the model's values in the widgets and runs the timer as the model says.
   void Refresh();
   // The X, Y, Z fields show `values` (mouse gestures in the viewport).
-  void ShowValues(const CVector& values);
+  void ShowValues(const Vector3& values);
 
   ControlBarModel& model() { return model_; }
   QTimer& timer() { return timer_; }
@@ -66,7 +66,7 @@ class ControlBarWidget : public QWidget, public DocumentView {
   void OnTick();
   void SyncTimer();
 
-  CMotionDoc& doc_;
+  MotionDoc& doc_;
   ControlBarModel model_;
   QTimer timer_;
   QCheckBox* boxes_[3] = {};

@@ -18,7 +18,7 @@ DesktopProgram StartDesktop(const QStringList& arguments, UserInteraction* inter
   program.settings = std::make_unique<QtSettingsStore>();
   program.window = std::make_unique<MainWindow>(nullptr, interaction, program.settings.get());
 
-  CMotionDoc& document = program.window->document();
+  MotionDoc& document = program.window->document();
   // Messages of the opening (textures that did not load) wait for the window; a failed open shows
   // its message at once, as there will be no window.
   QtInteraction* own = program.window->OwnInteraction();

@@ -24,8 +24,8 @@ constexpr int kProgressPollMilliseconds = 30;
 
 }  // namespace
 
-void QtFileExport::Install(CMotionDoc& doc) {
-  doc.SetFileExporter([this](CMotionDoc& d, const std::string& path, SaveType type) {
+void QtFileExport::Install(MotionDoc& doc) {
+  doc.SetFileExporter([this](MotionDoc& d, const std::string& path, SaveType type) {
     RunFileExport(d, path, type, *this, settings_);
     if (auto* store = dynamic_cast<QtSettingsStore*>(settings_)) store->Sync();
   });

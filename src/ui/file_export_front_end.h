@@ -21,7 +21,7 @@ class QtFileExport : public FileExportFrontEnd {
   QtFileExport(QMainWindow* window, SettingsStore* settings) : window_(window), settings_(settings) {}
 
   // Makes `doc`'s save-as write glTF files and movies through this front end.
-  void Install(CMotionDoc& doc);
+  void Install(MotionDoc& doc);
 
   bool AskMovieSettings(MovieSettings& settings,
                         const std::function<std::string(const MovieSettings&)>& check) override;

@@ -63,8 +63,8 @@ BarDock DockOf(const QMainWindow& window, QToolBar* bar) {
 class DocumentWatcher : public DocumentView {
  public:
   explicit DocumentWatcher(MainWindow& window) : window_(window) {}
-  void OnUpdate(CMotionDoc&, Change) override { window_.RefreshCommandStates(); }
-  void OnHistoryChanged(CMotionDoc&) override { window_.RefreshCommandStates(); }
+  void OnUpdate(MotionDoc&, Change) override { window_.RefreshCommandStates(); }
+  void OnHistoryChanged(MotionDoc&) override { window_.RefreshCommandStates(); }
 
  private:
   MainWindow& window_;
@@ -77,7 +77,7 @@ MainWindow::MainWindow(QWidget* parent, UserInteraction* interaction, SettingsSt
     ownInteraction_ = std::make_unique<QtInteraction>(this);
     interaction_ = ownInteraction_.get();
   }
-  document_ = std::make_unique<CMotionDoc>(*interaction_);
+  document_ = std::make_unique<MotionDoc>(*interaction_);
   fileExport_ = std::make_unique<QtFileExport>(this, settings_);
   fileExport_->Install(*document_);
   setWindowIcon(QIcon(QStringLiteral(":/icons/app.svg")));
@@ -129,7 +129,7 @@ void MainWindow::BuildPanes() {
   setCentralWidget(columns_);
 
   if (ViewportWidget* view = viewport()) {
-    view->showValues = [this](const CVector& values) { controlBar_->ShowValues(values); };
+    view->showValues = [this](const Vector3& values) { controlBar_->ShowValues(values); };
     controlBar_->model().redrawViewport = [view] { view->update(); };
     connect(view, &ViewportWidget::frameDrawn, this, [this](const QString& rate) {
       if (!rate.isEmpty()) frameRatePane_->setText(rate);

@@ -21,7 +21,7 @@ class QSplitter;
 class QToolBar;
 
 namespace qv {
-class CMotionDoc;
+class MotionDoc;
 class SettingsStore;
 }
 
@@ -47,7 +47,7 @@ class MainWindow : public QMainWindow, private CommandHost {
                       SettingsStore* settings = nullptr);
   ~MainWindow() override;
 
-  CMotionDoc& document() { return *document_; }
+  MotionDoc& document() { return *document_; }
   UserInteraction& interaction() { return *interaction_; }
   // The program's own dialogs, or null when a test gave its interaction.
   QtInteraction* OwnInteraction() { return ownInteraction_.get(); }
@@ -117,7 +117,7 @@ class MainWindow : public QMainWindow, private CommandHost {
   std::unique_ptr<QtInteraction> ownInteraction_;
   UserInteraction* interaction_;
   SettingsStore* settings_;
-  std::unique_ptr<CMotionDoc> document_;
+  std::unique_ptr<MotionDoc> document_;
   std::unique_ptr<QtFileExport> fileExport_;
   std::unique_ptr<DocumentWatcher> watcher_;
   FrameState frameState_;

@@ -51,7 +51,7 @@ bool CanMakeOpenGl33Context(QString* reason) {
   return true;
 }
 
-ViewportWidget::ViewportWidget(CMotionDoc& document, QWidget* parent)
+ViewportWidget::ViewportWidget(MotionDoc& document, QWidget* parent)
     : QOpenGLWidget(parent), DocumentMouseHost(document), renderer_(document.scene(), &document.editor()),
       mouse_(document.scene(), document.editor(), renderer_, *this) {
   setMouseTracking(false);
@@ -112,7 +112,7 @@ void ViewportWidget::paintGL() {
   emit frameDrawn(rate ? QString::fromStdString(FrameRateText(*rate)) : QString());
 }
 
-void ViewportWidget::OnUpdate(CMotionDoc&, Change changes) {
+void ViewportWidget::OnUpdate(MotionDoc&, Change changes) {
   // The buffers hold the models' vertices in their materials' colours.
   if (Has(changes, Change::kDocument | Change::kModels | Change::kGeometry | Change::kAppearance)) RebuildModelBuffers();
   update();
@@ -127,14 +127,14 @@ void ViewportWidget::RebuildModelBuffers() {
   update();
 }
 
-void ViewportWidget::OnReleaseResources(CMotionDoc&) {
+void ViewportWidget::OnReleaseResources(MotionDoc&) {
   if (!device_) return;
   makeCurrent();
   renderer_.ReleaseSceneResources();
   doneCurrent();
 }
 
-void ViewportWidget::ShowValues(const CVector& values) {
+void ViewportWidget::ShowValues(const Vector3& values) {
   if (showValues) showValues(values);
 }
 
@@ -166,7 +166,7 @@ void ViewportWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void ViewportWidget::wheelEvent(QWheelEvent* event) { mouse_.OnWheel(event->angleDelta().y()); }
 
-ViewportPane::ViewportPane(CMotionDoc& document, QWidget* parent) : QStackedWidget(parent) {
+ViewportPane::ViewportPane(MotionDoc& document, QWidget* parent) : QStackedWidget(parent) {
   message_ = new QLabel(this);
   message_->setAlignment(Qt::AlignCenter);
   message_->setWordWrap(true);

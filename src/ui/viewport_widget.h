@@ -25,18 +25,18 @@ namespace qv::ui {
 class ViewportWidget : public QOpenGLWidget, public DocumentView, public DocumentMouseHost {
   Q_OBJECT
  public:
-  explicit ViewportWidget(CMotionDoc& document, QWidget* parent = nullptr);
+  explicit ViewportWidget(MotionDoc& document, QWidget* parent = nullptr);
   ~ViewportWidget() override;
 
   // DocumentView
-  void OnUpdate(CMotionDoc& document, Change changes) override;
-  void OnReleaseResources(CMotionDoc& document) override;
+  void OnUpdate(MotionDoc& document, Change changes) override;
+  void OnReleaseResources(MotionDoc& document) override;
   // ViewportHost
   void Redraw() override { update(); }
-  void ShowValues(const CVector& values) override;
+  void ShowValues(const Vector3& values) override;
 
   // The control bar's X, Y, Z fields, reached from mouse gestures (set by the main window).
-  std::function<void(const CVector&)> showValues;
+  std::function<void(const Vector3&)> showValues;
   // Restarts the frame-rate meter (a new window).
   void RestartFrameRateMeter();
   bool HasDevice() const { return renderer_.HasDevice(); }
@@ -74,7 +74,7 @@ class ViewportWidget : public QOpenGLWidget, public DocumentView, public Documen
 class ViewportPane : public QStackedWidget {
   Q_OBJECT
  public:
-  ViewportPane(CMotionDoc& document, QWidget* parent = nullptr);
+  ViewportPane(MotionDoc& document, QWidget* parent = nullptr);
   ViewportWidget* viewport() const { return viewport_; }  // null when OpenGL is unusable
   // The message shown instead of the viewport; empty while the viewport works.
   QString message() const;

@@ -13,24 +13,24 @@ namespace {
 float InverseZoom(float zoom) { return 1.0f / (zoom != 0.0f ? zoom : kMinimumZoom); }
 }  // namespace
 
-CAnimation& CameraPose(Scene& scene) {
+Pose& CameraPose(Scene& scene) {
   if (scene.m_cameras.empty()) scene.m_cameras.push_back(DefaultCameraPose());
   return scene.m_cameras[0];
 }
 
-const CAnimation& CameraPose(const Scene& scene) {
-  static const CAnimation reset = DefaultCameraPose();
+const Pose& CameraPose(const Scene& scene) {
+  static const Pose reset = DefaultCameraPose();
   return scene.m_cameras.empty() ? reset : scene.m_cameras[0];
 }
 
 void PanCamera(Scene& scene, float dx, float dy) {
-  CAnimation& camera = CameraPose(scene);
+  Pose& camera = CameraPose(scene);
   camera.m_position.x += dx;
   camera.m_position.y += -dy;
 }
 
 float OrbitCamera(Scene& scene, float dx, float dy) {
-  CAnimation& camera = CameraPose(scene);
+  Pose& camera = CameraPose(scene);
   const double tilt = std::fabs(static_cast<double>(camera.m_rotation.x));
   if (tilt > 90.0 && tilt < 270.0) dx = -dx;  // upside down: horizontal drags are mirrored
   camera.m_rotation.x += dy;
@@ -40,7 +40,7 @@ float OrbitCamera(Scene& scene, float dx, float dy) {
 }
 
 void ZoomCamera(Scene& scene, float amount) {
-  CVector& scale = CameraPose(scene).m_scale;
+  Vector3& scale = CameraPose(scene).m_scale;
   for (float* c : {&scale.x, &scale.y, &scale.z}) {
     *c += amount;
     if (*c < kMinimumZoom) *c = kMinimumZoom;
@@ -48,7 +48,7 @@ void ZoomCamera(Scene& scene, float amount) {
 }
 
 void NormalizeCameraAngles(Scene& scene) {
-  CVector& rotation = CameraPose(scene).m_rotation;
+  Vector3& rotation = CameraPose(scene).m_rotation;
   for (float* angle : {&rotation.x, &rotation.y, &rotation.z}) {
     if (!std::isfinite(*angle)) {
       *angle = 0;  // a typed NaN or infinity would never leave the loops below
@@ -60,14 +60,14 @@ void NormalizeCameraAngles(Scene& scene) {
 }
 
 bool RunFollowWalk(const Scene& scene, const ShownFrame& shown, MatrixStack& stack, const FollowVisitor& atSelected,
-                   CVector* followTarget) {
+                   Vector3* followTarget) {
   stack.Reset();
-  const CModel* selected = ShownSelection(scene, shown);
+  const Model* selected = ShownSelection(scene, shown);
   const int32_t modelCount = static_cast<int32_t>(scene.m_models.size());
-  const CVector zoom = CameraPose(scene).m_scale;
+  const Vector3 zoom = CameraPose(scene).m_scale;
   for (const WalkStep& step : scene.m_hierarchyWalk) {
     if (step.model < 0 || step.model >= modelCount) continue;
-    const CModel& model = scene.m_models[step.model];
+    const Model& model = scene.m_models[step.model];
     switch (step.kind) {
       case kWalkStart: stack.LoadIdentity(); break;
       case kWalkEnter:
@@ -99,24 +99,24 @@ bool RunFollowWalk(const Scene& scene, const ShownFrame& shown, MatrixStack& sta
 
 bool ApplyFollowReset(Scene& scene, EditorState& editor) {
   if (!editor.m_followModel || editor.m_selectedModel == editor.m_lastFollowedModel) return false;
-  CAnimation& camera = CameraPose(scene);
+  Pose& camera = CameraPose(scene);
   camera.m_position.x = 0;
   camera.m_position.y = -100;
   editor.m_lastFollowedModel = editor.m_selectedModel;
   return true;
 }
 
-Matrix4 ComposeViewMatrix(const Scene& scene, const ShownFrame& shown, CVector* followTarget) {
-  const CAnimation& camera = CameraPose(scene);
-  CVector target{0, 0, 0};
+Matrix4 ComposeViewMatrix(const Scene& scene, const ShownFrame& shown, Vector3* followTarget) {
+  const Pose& camera = CameraPose(scene);
+  Vector3 target{0, 0, 0};
   if (shown.followModel && ShownSelection(scene, shown)) {
-    CVector ownTarget{0, 0, 0};
-    CVector& kept = followTarget ? *followTarget : ownTarget;
+    Vector3 ownTarget{0, 0, 0};
+    Vector3& kept = followTarget ? *followTarget : ownTarget;
     MatrixStack stack;
     RunFollowWalk(scene, shown, stack, {}, &kept);
     target = kept;
   }
-  const CVector& r = camera.m_rotation;
+  const Vector3& r = camera.m_rotation;
   return TranslationMatrix(-target) * ScalingMatrix(camera.m_scale) * RotationZMatrix(r.z * kDegreesToRadians) *
          RotationYMatrix(r.y * kDegreesToRadians) * RotationXMatrix(r.x * kDegreesToRadians) *
          TranslationMatrix(camera.m_position);
@@ -129,7 +129,7 @@ Matrix4 ProjectionMatrix(float fieldOfView, float viewportWidth, float viewportH
 }
 
 void ApplyCameraView(Scene& scene, CameraView view) {
-  CAnimation& camera = CameraPose(scene);
+  Pose& camera = CameraPose(scene);
   camera.m_position.x = 0;
   if (view == CameraView::kTop || view == CameraView::kBottom) camera.m_position.y = 0;
   switch (view) {

@@ -16,9 +16,9 @@ inline constexpr float kCameraFar = 10000.0f;
 inline constexpr float kMinimumZoom = 0.01f;
 
 // m_cameras[0], created with the reset pose if a scene has no camera at all.
-CAnimation& CameraPose(Scene& scene);
+Pose& CameraPose(Scene& scene);
 // m_cameras[0], or the reset pose when a scene has no camera.
-const CAnimation& CameraPose(const Scene& scene);
+const Pose& CameraPose(const Scene& scene);
 
 // position += (dx, -dy, 0): screen right and up.
 void PanCamera(Scene& scene, float dx, float dy);
@@ -40,7 +40,7 @@ bool ApplyFollowReset(Scene& scene, EditorState& editor);
 // Following (shown.followModel) runs the follow walk that finds the shown selection's pivot at
 // the shown frame and keeps it in `followTarget` (a view's own; when the walk does not reach the
 // selection, a hidden model, the target it kept stays). The camera pose itself is only read.
-Matrix4 ComposeViewMatrix(const Scene& scene, const ShownFrame& shown, CVector* followTarget = nullptr);
+Matrix4 ComposeViewMatrix(const Scene& scene, const ShownFrame& shown, Vector3* followTarget = nullptr);
 // The scene at its current frame with nothing selected.
 inline Matrix4 ComposeViewMatrix(const Scene& scene) { return ComposeViewMatrix(scene, UneditedShownFrame(scene)); }
 
@@ -53,9 +53,9 @@ Matrix4 ProjectionMatrix(float fieldOfView, float viewportWidth, float viewportH
 // S(1 / camera scale); its fourth row goes to `followTarget` (when given), `atSelected` (if
 // any) runs with the stack and the model, and the walk ends. Returns whether the selected model
 // was reached.
-using FollowVisitor = std::function<void(MatrixStack& stack, const CModel& model)>;
+using FollowVisitor = std::function<void(MatrixStack& stack, const Model& model)>;
 bool RunFollowWalk(const Scene& scene, const ShownFrame& shown, MatrixStack& stack, const FollowVisitor& atSelected = {},
-                   CVector* followTarget = nullptr);
+                   Vector3* followTarget = nullptr);
 
 // The six fixed views of the main frame's camera commands. They keep the other position
 // components and the scale.

@@ -9,24 +9,24 @@ namespace qv {
 
 // Null when the model has no such track or frame (a model whose tracks were not fitted yet):
 // it is then drawn and picked with the identity pose and cannot be manipulated.
-inline CAnimation* PoseAt(CModel& model, int32_t animation, int32_t frame) {
+inline Pose* PoseAt(Model& model, int32_t animation, int32_t frame) {
   if (animation < 0 || animation >= static_cast<int32_t>(model.m_tracks.size())) return nullptr;
   Track& track = model.m_tracks[animation];
   if (frame < 0 || frame >= static_cast<int32_t>(track.size())) return nullptr;
   return &track[frame];
 }
 
-inline const CAnimation* PoseAt(const CModel& model, int32_t animation, int32_t frame) {
-  return PoseAt(const_cast<CModel&>(model), animation, frame);
+inline const Pose* PoseAt(const Model& model, int32_t animation, int32_t frame) {
+  return PoseAt(const_cast<Model&>(model), animation, frame);
 }
 
-inline const CAnimation& PoseOrIdentity(const CModel& model, int32_t animation, int32_t frame) {
-  static const CAnimation identity;
-  const CAnimation* pose = PoseAt(model, animation, frame);
+inline const Pose& PoseOrIdentity(const Model& model, int32_t animation, int32_t frame) {
+  static const Pose identity;
+  const Pose* pose = PoseAt(model, animation, frame);
   return pose ? *pose : identity;
 }
 
-inline CAnimation* CurrentPoseOf(const Scene& scene, CModel& model) {
+inline Pose* CurrentPoseOf(const Scene& scene, Model& model) {
   return PoseAt(model, scene.m_currentAnimation, scene.m_currentFrame);
 }
 

@@ -8,19 +8,19 @@ namespace {
 
 constexpr uint32_t kAxisColors[3] = {kHandleRed, kHandleGreen, kHandleBlue};
 
-OutlineVertex LineVertex(const CVector& p, uint32_t color) { return {p.x, p.y, p.z, 0, 0, 1, color}; }
+OutlineVertex LineVertex(const Vector3& p, uint32_t color) { return {p.x, p.y, p.z, 0, 0, 1, color}; }
 
-void AddLine(LineVertices& out, const CVector& a, const CVector& b, uint32_t color) {
+void AddLine(LineVertices& out, const Vector3& a, const Vector3& b, uint32_t color) {
   out.push_back(LineVertex(a, color));
   out.push_back(LineVertex(b, color));
 }
 
 void AddTriangles(LineVertices& out, const std::vector<Triangle>& triangles, uint32_t color) {
   for (const Triangle& t : triangles)
-    for (const CVector& p : t) out.push_back(LineVertex(p, color));
+    for (const Vector3& p : t) out.push_back(LineVertex(p, color));
 }
 
-using Corners = std::array<CVector, 8>;
+using Corners = std::array<Vector3, 8>;
 
 constexpr int kCubeTriangles[12][3] = {{1, 3, 2}, {1, 2, 0}, {3, 5, 4}, {3, 4, 2}, {5, 7, 6}, {5, 6, 4},
                                        {7, 1, 0}, {7, 0, 6}, {7, 5, 3}, {7, 3, 1}, {0, 2, 4}, {0, 4, 6}};
@@ -40,20 +40,20 @@ const Corners kAxisCubes[3] = {
 };
 
 // Tip, then the three base corners.
-const std::array<CVector, 4> kArrowheads[3] = {
+const std::array<Vector3, 4> kArrowheads[3] = {
     {{{100, 0, 0}, {80, 0, 10}, {80, -8, -5}, {80, 8, -5}}},
     {{{0, 100, 0}, {0, 80, 10}, {-8, 80, -5}, {8, 80, -5}}},
     {{{0, 0, 100}, {0, 10, 80}, {-8, -5, 80}, {8, -5, 80}}},
 };
 
-const CVector kAxisEnds80[3] = {{80, 0, 0}, {0, 80, 0}, {0, 0, 80}};
+const Vector3 kAxisEnds80[3] = {{80, 0, 0}, {0, 80, 0}, {0, 0, 80}};
 
 // Station k of a ring: inner point at radius 80, outer points at radius 87.5 and ±3 along the
 // axis. Each ring starts where its table entry says and turns by 45° per station.
-std::array<CVector, 3> RingStation(int axis, int k) {
+std::array<Vector3, 3> RingStation(int axis, int k) {
   const double angle = k * (3.14159265358979323846 / 4);
   const float c = static_cast<float>(std::cos(angle)), s = static_cast<float>(std::sin(angle));
-  auto at = [&](float radius, float along) -> CVector {
+  auto at = [&](float radius, float along) -> Vector3 {
     switch (axis) {
       case 0: return {along, -radius * c, radius * s};  // y-z plane from (0,-80,0) towards +z
       case 1: return {radius * c, along, radius * s};   // x-z plane from (80,0,0) towards +z
@@ -71,9 +71,9 @@ std::vector<Triangle> ArrowheadTriangles(int axis) {
 }
 
 std::vector<Triangle> RingTriangles(int axis) {
-  std::vector<CVector> v;
+  std::vector<Vector3> v;
   for (int k = 0; k < 8; ++k)
-    for (const CVector& p : RingStation(axis, k)) v.push_back(p);
+    for (const Vector3& p : RingStation(axis, k)) v.push_back(p);
   std::vector<Triangle> triangles;
   for (int k = 0; k < 8; ++k) {
     const int a = 3 * k, b = 3 * ((k + 1) % 8);
@@ -106,14 +106,14 @@ LineVertices MoveHandleVertices() {
   LineVertices v;
   for (int axis = 0; axis < 3; ++axis) AddTriangles(v, ArrowheadTriangles(axis), kAxisColors[axis]);
   AddTriangles(v, CentreCubeTriangles(), kHandleYellow);
-  for (const CVector& end : kAxisEnds80) AddLine(v, {0, 0, 0}, end, kHandleGrey);
+  for (const Vector3& end : kAxisEnds80) AddLine(v, {0, 0, 0}, end, kHandleGrey);
   return v;
 }
 
 LineVertices RingVertices(int axis) {
   LineVertices v;
   AddTriangles(v, RingTriangles(axis), kAxisColors[axis]);
-  CVector end{0, 0, 0};
+  Vector3 end{0, 0, 0};
   (axis == 0 ? end.x : axis == 1 ? end.y : end.z) = 93;
   AddLine(v, {0, 0, 0}, end, kHandleGrey);
   return v;
@@ -129,7 +129,7 @@ LineVertices ScaleHandleVertices() {
   LineVertices v;
   for (int axis = 0; axis < 3; ++axis) AddTriangles(v, AxisCubeTriangles(axis), kAxisColors[axis]);
   AddTriangles(v, CentreCubeTriangles(), kHandleYellow);
-  for (const CVector& end : kAxisEnds80) AddLine(v, {0, 0, 0}, end, kHandleGrey);
+  for (const Vector3& end : kAxisEnds80) AddLine(v, {0, 0, 0}, end, kHandleGrey);
   return v;
 }
 

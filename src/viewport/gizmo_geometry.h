@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "scene/model.h"
-#include "scene/vector.h"
+#include "scene/vector3.h"
 
 namespace qv {
 
@@ -19,7 +19,7 @@ inline constexpr uint32_t kHandleGrey = 0xFF646464;
 inline constexpr uint32_t kGridGrey = 0xFF5B695B;
 
 using LineVertices = std::vector<OutlineVertex>;
-using Triangle = std::array<CVector, 3>;
+using Triangle = std::array<Vector3, 3>;
 
 // 45 lines (90 vertices): the red, green and blue positive axes (length 600), the two grey
 // negative half-axes on the ground, then the grid lines x = h and z = l for h, l = -500 … 500

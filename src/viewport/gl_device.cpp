@@ -425,7 +425,7 @@ void GlDevice::UploadUniforms() {
   }
   if (m_dirtyLight) {
     const DirectionalLight& light = m_state.light;
-    const CVector direction =
+    const Vector3 direction =
         vmath::Normalize(TransformDirection(light.direction, m_state.Transform(TransformSlot::kView)));
     glUniform3f(u.towardLight, -direction.x, -direction.y, -direction.z);
     Uniform(u.lightDiffuse, light.diffuse);

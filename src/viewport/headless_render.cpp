@@ -12,16 +12,16 @@ namespace qv {
 
 void PrepareSceneForDrawing(Scene& scene, const ShownFrame& shown) {
   if (scene.m_hierarchyWalk.empty() && !scene.m_models.empty()) RebuildHierarchyWalk(scene);
-  for (CModel& model : scene.m_models) {
+  for (Model& model : scene.m_models) {
     const bool recordsMissing = model.m_vertexRecords.size() != model.m_vertices.size();
     if (recordsMissing || (model.m_meshVertices.empty() && !model.m_faces.empty()))
       RebuildModelGeometry(model, scene.m_materials.size());
   }
-  if (CModel* selected = ShownSelection(scene, shown)) BuildBoxOutline(*selected);
+  if (Model* selected = ShownSelection(scene, shown)) BuildBoxOutline(*selected);
 }
 
 void RebuildVertexArrays(Scene& scene) {
-  for (CModel& model : scene.m_models) BuildVertexArray(model, scene.m_materials.size());
+  for (Model& model : scene.m_models) BuildVertexArray(model, scene.m_materials.size());
 }
 
 std::optional<RgbaImage> RenderSceneImage(Scene& scene, const FrameImageOptions& options, std::string* error) {

@@ -64,19 +64,19 @@ int PickHandle(const SceneRenderer& renderer, int32_t transformMode, int x, int 
   return -1;
 }
 
-std::optional<float> PickModel(const SceneRenderer& renderer, const CModel& model, const Matrix4& world, int x,
+std::optional<float> PickModel(const SceneRenderer& renderer, const Model& model, const Matrix4& world, int x,
                                int y) {
   const Ray ray = ScreenRay(renderer, x, y, world);
   const int32_t vertexCount = static_cast<int32_t>(model.m_vertices.size());
-  auto vertex = [&](int32_t i) -> const CVector* {
+  auto vertex = [&](int32_t i) -> const Vector3* {
     return (i >= 0 && i < vertexCount) ? &model.m_vertices[i] : nullptr;
   };
   auto test = [&](int32_t a, int32_t b, int32_t c) -> std::optional<float> {
-    const CVector *pa = vertex(a), *pb = vertex(b), *pc = vertex(c);
+    const Vector3 *pa = vertex(a), *pb = vertex(b), *pc = vertex(c);
     if (!pa || !pb || !pc) return std::nullopt;  // a face with a bad index cannot be hit
     return vmath::IntersectTriangle(ray.origin, ray.direction, *pa, *pb, *pc);
   };
-  for (const CFace& face : model.m_faces) {
+  for (const Face& face : model.m_faces) {
     const auto& i = face.m_indices;
     std::optional<float> hit;
     if (i.size() == 3) {
@@ -98,7 +98,7 @@ bool PickAt(Scene& scene, EditorState& editor, const SceneRenderer& renderer, in
   int32_t best = -1;
   float bestDistance = 0;
   for (size_t i = 0; i < scene.m_models.size(); ++i) {
-    const CModel& model = scene.m_models[i];
+    const Model& model = scene.m_models[i];
     if (!model.m_visible) continue;
     const auto hit = PickModel(renderer, model, renderer.WorldMatrixOf(i), x, y);
     if (hit && (best < 0 || *hit < bestDistance)) {

@@ -10,8 +10,8 @@
 namespace qv {
 
 struct Ray {
-  CVector origin;
-  CVector direction;  // not normalised: distances along it compare across objects
+  Vector3 origin;
+  Vector3 direction;  // not normalised: distances along it compare across objects
 };
 
 // The ray through client pixel (x, y) in the local space of an object drawn with world matrix W.
@@ -23,7 +23,7 @@ int PickHandle(const SceneRenderer& renderer, int32_t transformMode, int x, int 
 
 // The distance to the first face of the model (in face order) that the pixel's ray hits, the
 // model drawn with the world matrix `world`; nothing when no face is hit.
-std::optional<float> PickModel(const SceneRenderer& renderer, const CModel& model, const Matrix4& world, int x, int y);
+std::optional<float> PickModel(const SceneRenderer& renderer, const Model& model, const Matrix4& world, int x, int y);
 
 // With a valid selection, a handle part under the pixel is grabbed (m_axisLock) and true is
 // returned. Otherwise the nearest visible model under the pixel becomes the selection with the

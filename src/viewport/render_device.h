@@ -14,7 +14,7 @@
 
 #include "scene/material.h"
 #include "scene/matrix4.h"
-#include "scene/vector.h"
+#include "scene/vector3.h"
 
 namespace qv {
 
@@ -65,8 +65,8 @@ struct DirectionalLight {
   ColorValue diffuse;
   ColorValue specular;
   ColorValue ambient;
-  CVector position;
-  CVector direction;  // the way the light travels, world space
+  Vector3 position;
+  Vector3 direction;  // the way the light travels, world space
   float range = 0;
   float falloff = 0;
   float attenuation0 = 0, attenuation1 = 0, attenuation2 = 0;

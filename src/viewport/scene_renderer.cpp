@@ -68,14 +68,14 @@ void SceneRenderer::ReleaseDevice() {
   m_device = nullptr;
 }
 
-void SceneRenderer::ReleaseModelBuffer(const CModel& model) {
+void SceneRenderer::ReleaseModelBuffer(const Model& model) {
   auto it = m_modelBuffers.find(&model);
   if (it == m_modelBuffers.end()) return;
   if (m_device) m_device->ReleaseVertexBuffer(it->second.buffer);
   m_modelBuffers.erase(it);
 }
 
-void SceneRenderer::ReleaseMaterialTexture(const CMaterial& material) {
+void SceneRenderer::ReleaseMaterialTexture(const Material& material) {
   auto it = m_textures.find(&material);
   if (it == m_textures.end()) return;
   if (m_device) m_device->ReleaseTexture(it->second.texture);
@@ -129,12 +129,12 @@ const Matrix4& SceneRenderer::WorldMatrixOf(size_t index) const {
   return index < m_worldMatrices.size() ? m_worldMatrices[index] : kIdentity;
 }
 
-uint32_t SceneRenderer::BufferOf(const CModel& model) const {
+uint32_t SceneRenderer::BufferOf(const Model& model) const {
   const auto it = m_modelBuffers.find(&model);
   return it == m_modelBuffers.end() ? 0 : it->second.buffer;
 }
 
-uint32_t SceneRenderer::TextureOf(const CMaterial& material) const {
+uint32_t SceneRenderer::TextureOf(const Material& material) const {
   const auto it = m_textures.find(&material);
   return it == m_textures.end() ? 0 : it->second.texture;
 }
@@ -144,7 +144,7 @@ ShownFrame SceneRenderer::EditorShown() const {
   return EditorShownFrame(m_scene, m_editor ? *m_editor : kNoEditor);
 }
 
-uint32_t SceneRenderer::ModelBuffer(const CModel& model) {
+uint32_t SceneRenderer::ModelBuffer(const Model& model) {
   if (!m_device) return 0;
   const void* data = model.m_meshVertices.data();
   const size_t count = model.m_meshVertices.size();
@@ -163,7 +163,7 @@ uint32_t SceneRenderer::ModelBuffer(const CModel& model) {
   return buffer;
 }
 
-uint32_t SceneRenderer::MaterialTexture(const CMaterial& material) {
+uint32_t SceneRenderer::MaterialTexture(const Material& material) {
   if (!m_device) return 0;
   const TextureImage& image = material.m_image;
   auto it = m_textures.find(&material);
@@ -222,7 +222,7 @@ void SceneRenderer::RenderFrame(const ShownFrame& shown) {
 
   // The light shines from the camera's side of the scene: the negated camera position, in world
   // space.
-  const CVector& eye = CameraPose(m_scene).m_position;
+  const Vector3& eye = CameraPose(m_scene).m_position;
   m_lightDirection = TransformDirection(-eye, m_inverseView);
   m_light.direction = vmath::Normalize(m_lightDirection);
   d.SetLight(m_light);
@@ -238,7 +238,7 @@ void SceneRenderer::RenderFrame(const ShownFrame& shown) {
     DrawGrid();
     d.Clear(false, 0, true, 1.0f);  // the handle is never hidden by the models
     RunFollowWalk(m_scene, shown, m_matrixStack,
-                  [&](MatrixStack& stack, const CModel& model) { DrawHandle(stack, model, shown); });
+                  [&](MatrixStack& stack, const Model& model) { DrawHandle(stack, model, shown); });
   } else {
     // The grid's states stay set for the next frame (the local viewer above all, which decides
     // where highlights fall): without guides the frames are lit as the viewport lights them.
@@ -252,12 +252,12 @@ void SceneRenderer::RenderFrame(const ShownFrame& shown) {
 
 void SceneRenderer::DrawWalk(const ShownFrame& shown) {
   m_matrixStack.Reset();
-  const CModel* selected = ShownSelection(m_scene, shown);
+  const Model* selected = ShownSelection(m_scene, shown);
   const int32_t modelCount = static_cast<int32_t>(m_scene.m_models.size());
   m_worldMatrices.assign(m_scene.m_models.size(), Matrix4{});
   for (const WalkStep& step : m_scene.m_hierarchyWalk) {
     if (step.model < 0 || step.model >= modelCount) continue;
-    const CModel& model = m_scene.m_models[step.model];
+    const Model& model = m_scene.m_models[step.model];
     if (step.kind == kWalkStart) {
       m_matrixStack.LoadIdentity();
     } else if (step.kind == kWalkEnter) {
@@ -276,7 +276,7 @@ void SceneRenderer::DrawWalk(const ShownFrame& shown) {
   }
 }
 
-void SceneRenderer::DrawBoxOutline(const CModel& model, const Matrix4& world) {
+void SceneRenderer::DrawBoxOutline(const Model& model, const Matrix4& world) {
   RenderDevice& d = *m_device;
   d.SetRenderState(RenderState::kLighting, 0);
   d.SetTransform(TransformSlot::kWorld, world);
@@ -290,7 +290,7 @@ void SceneRenderer::DrawBoxOutline(const CModel& model, const Matrix4& world) {
   d.SetRenderState(RenderState::kLighting, 1);
 }
 
-void SceneRenderer::DrawModel(const CModel& model, size_t index, const Matrix4& world) {
+void SceneRenderer::DrawModel(const Model& model, size_t index, const Matrix4& world) {
   RenderDevice& d = *m_device;
   d.SetTransform(TransformSlot::kWorld, world);
   m_worldMatrices[index] = world;  // picking reads it
@@ -307,7 +307,7 @@ void SceneRenderer::DrawModel(const CModel& model, size_t index, const Matrix4& 
     // Counts from a material list that has since shrunk, or an array that no longer holds
     // them, are not drawn.
     if (i < m_scene.m_materials.size() && start + 3 * triangles <= bufferVertices) {
-      const CMaterial& material = m_scene.m_materials[i];
+      const Material& material = m_scene.m_materials[i];
       d.SetMaterial(material.m_lighting);
       d.SetTexture(material.m_texture.empty() ? 0 : MaterialTexture(material));
       d.DrawPrimitive(Primitive::kTriangleList, start, triangles);
@@ -335,7 +335,7 @@ void SceneRenderer::SetGridStates() {
   d.SetTexture(0);
 }
 
-void SceneRenderer::DrawHandle(MatrixStack& stack, const CModel& model, const ShownFrame& shown) {
+void SceneRenderer::DrawHandle(MatrixStack& stack, const Model& model, const ShownFrame& shown) {
   RenderDevice& d = *m_device;
   d.SetTexture(0);
   auto draw = [&](uint32_t buffer, uint32_t triangles, uint32_t lineStart, uint32_t lines) {
@@ -351,7 +351,7 @@ void SceneRenderer::DrawHandle(MatrixStack& stack, const CModel& model, const Sh
       break;
     case 1: {
       // The rings turn with the model's own angles, in the pose's rotation order.
-      const CVector rotation = PoseOrIdentity(model, shown.animation, shown.frame).m_rotation;
+      const Vector3 rotation = PoseOrIdentity(model, shown.animation, shown.frame).m_rotation;
       stack.Push();
       stack.PreMultiply(RotationYMatrix(rotation.y * kDegreesToRadians));
       m_ringMatrixY = stack.Top();

@@ -62,17 +62,17 @@ class SceneRenderer {
   // rebuilt in place.
   void ReleaseModelBuffers();
   // Forgets one model's vertex buffer (made again when it is next drawn).
-  void ReleaseModelBuffer(const CModel& model);
+  void ReleaseModelBuffer(const Model& model);
   // Forgets one material's texture (made again from m_image when it is next drawn).
-  void ReleaseMaterialTexture(const CMaterial& material);
+  void ReleaseMaterialTexture(const Material& material);
 
   const Scene& DrawnScene() const { return m_scene; }
   // The world matrix model `index` was last drawn with (picking casts its rays through it), or
   // the identity for a model not drawn.
   const Matrix4& WorldMatrixOf(size_t index) const;
   // The vertex buffer (texture) made for a model (material), 0 when there is none yet.
-  uint32_t BufferOf(const CModel& model) const;
-  uint32_t TextureOf(const CMaterial& material) const;
+  uint32_t BufferOf(const Model& model) const;
+  uint32_t TextureOf(const Material& material) const;
 
   // Grid, axes, the selected model's box outline and its handle. Off, only the models are drawn
   // (pictures to compare with other renderers).
@@ -86,8 +86,8 @@ class SceneRenderer {
   Matrix4 m_view;
   Matrix4 m_inverseView;
   Matrix4 m_projection;
-  CVector m_lightDirection;
-  CVector m_followTarget;  // the followed selection's pivot, kept while it is hidden
+  Vector3 m_lightDirection;
+  Vector3 m_followTarget;  // the followed selection's pivot, kept while it is hidden
   MatrixStack m_matrixStack;
 
   uint32_t m_gridBuffer = 0;
@@ -111,13 +111,13 @@ class SceneRenderer {
   void ReleaseDeviceCopies();
   void SetFrameStates();
   void DrawWalk(const ShownFrame& shown);
-  void DrawBoxOutline(const CModel& model, const Matrix4& world);
-  void DrawModel(const CModel& model, size_t index, const Matrix4& world);
+  void DrawBoxOutline(const Model& model, const Matrix4& world);
+  void DrawModel(const Model& model, size_t index, const Matrix4& world);
   void DrawGrid();
   void SetGridStates();  // the states the grid is drawn with, which the next frame inherits
-  void DrawHandle(MatrixStack& stack, const CModel& model, const ShownFrame& shown);
-  uint32_t ModelBuffer(const CModel& model);
-  uint32_t MaterialTexture(const CMaterial& material);
+  void DrawHandle(MatrixStack& stack, const Model& model, const ShownFrame& shown);
+  uint32_t ModelBuffer(const Model& model);
+  uint32_t MaterialTexture(const Material& material);
   // Releases the copies of models and materials that are no longer in the scene.
   void ReleaseCopiesOfGoneObjects();
   ShownFrame EditorShown() const;
@@ -136,8 +136,8 @@ class SceneRenderer {
     const void* data;
     int width, height;
   };
-  std::unordered_map<const CModel*, ModelCopy> m_modelBuffers;
-  std::unordered_map<const CMaterial*, TextureCopy> m_textures;
+  std::unordered_map<const Model*, ModelCopy> m_modelBuffers;
+  std::unordered_map<const Material*, TextureCopy> m_textures;
   std::vector<Matrix4> m_worldMatrices;  // by model index, of the last frame
 };
 

@@ -33,11 +33,11 @@ inline ShownFrame UneditedShownFrame(const Scene& scene) {
 }
 
 // The shown selection's model, or null when it names none.
-inline CModel* ShownSelection(Scene& scene, const ShownFrame& shown) {
+inline Model* ShownSelection(Scene& scene, const ShownFrame& shown) {
   const int32_t i = shown.selectedModel;
   return i >= 0 && i < static_cast<int32_t>(scene.m_models.size()) ? &scene.m_models[i] : nullptr;
 }
-inline const CModel* ShownSelection(const Scene& scene, const ShownFrame& shown) {
+inline const Model* ShownSelection(const Scene& scene, const ShownFrame& shown) {
   return ShownSelection(const_cast<Scene&>(scene), shown);
 }
 

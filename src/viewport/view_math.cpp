@@ -64,26 +64,26 @@ std::optional<Matrix4> Inverse(const Matrix4& matrix) {
 
 Matrix4 InverseOrIdentity(const Matrix4& m) { return Inverse(m).value_or(Matrix4{}); }
 
-CVector Normalize(const CVector& v) {
+Vector3 Normalize(const Vector3& v) {
   const float squared = v.x * v.x + v.y * v.y + v.z * v.z;
   if (squared <= FLT_MIN) return {0, 0, 0};
   const float inverse = 1.0f / std::sqrt(squared);
   return {v.x * inverse, v.y * inverse, v.z * inverse};
 }
 
-std::optional<float> IntersectTriangle(const CVector& origin, const CVector& direction, const CVector& a,
-                                       const CVector& b, const CVector& c) {
+std::optional<float> IntersectTriangle(const Vector3& origin, const Vector3& direction, const Vector3& a,
+                                       const Vector3& b, const Vector3& c) {
   // Möller–Trumbore, without culling; barycentric coordinates on the edges count as inside.
-  const CVector edge1 = b - a;
-  const CVector edge2 = c - a;
-  const CVector p = Cross(direction, edge2);
+  const Vector3 edge1 = b - a;
+  const Vector3 edge2 = c - a;
+  const Vector3 p = Cross(direction, edge2);
   const float det = Dot(edge1, p);
   if (det == 0.0f) return std::nullopt;  // parallel to the plane
   const float inverse = 1.0f / det;
-  const CVector s = origin - a;
+  const Vector3 s = origin - a;
   const float u = Dot(s, p) * inverse;
   if (u < 0.0f || u > 1.0f) return std::nullopt;
-  const CVector q = Cross(s, edge1);
+  const Vector3 q = Cross(s, edge1);
   const float v = Dot(direction, q) * inverse;
   if (v < 0.0f || u + v > 1.0f) return std::nullopt;
   const float t = Dot(edge2, q) * inverse;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "scene/matrix4.h"
-#include "scene/vector.h"
+#include "scene/vector3.h"
 
 namespace qv::vmath {
 
@@ -18,11 +18,11 @@ std::optional<Matrix4> Inverse(const Matrix4& m);
 // The inverse, or identity for a singular matrix.
 Matrix4 InverseOrIdentity(const Matrix4& m);
 // The unit vector; a vector whose squared length is not above FLT_MIN becomes (0, 0, 0).
-CVector Normalize(const CVector& v);
+Vector3 Normalize(const Vector3& v);
 
 // A ray from `origin` along `direction` (not necessarily unit) against the triangle (a, b, c),
 // both sides, edges included. Returns t ≥ 0 (in units of `direction`) of the hit.
-std::optional<float> IntersectTriangle(const CVector& origin, const CVector& direction, const CVector& a,
-                                       const CVector& b, const CVector& c);
+std::optional<float> IntersectTriangle(const Vector3& origin, const Vector3& direction, const Vector3& a,
+                                       const Vector3& b, const Vector3& c);
 
 }  // namespace qv::vmath

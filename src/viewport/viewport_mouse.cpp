@@ -8,9 +8,9 @@
 
 namespace qv {
 
-CVector ShownValue(Scene& scene, const EditorState& editor, ShownKind kind) {
-  const CAnimation* pose = nullptr;
-  if (CModel* model = editor.SelectedModel(scene)) pose = CurrentPoseOf(scene, *model);
+Vector3 ShownValue(Scene& scene, const EditorState& editor, ShownKind kind) {
+  const Pose* pose = nullptr;
+  if (Model* model = editor.SelectedModel(scene)) pose = CurrentPoseOf(scene, *model);
   if (!editor.HasValidSelection(scene)) pose = &CameraPose(scene);
   if (!pose) return {0, 0, 0};
   switch (kind) {
@@ -124,7 +124,7 @@ void ViewportMouse::Manipulate(Scene& scene) {
   const float dx = m_dx, dy = m_dy;
   const int mode = m_editor.m_transformMode;
   const int part = m_editor.m_axisLock;
-  CVector delta{0, 0, 0};
+  Vector3 delta{0, 0, 0};
   if (mode == 0) {
     if (part == 0) delta.x = dx - dy;
     if (part == 1) delta.y = dx - dy;
@@ -150,8 +150,8 @@ void ViewportMouse::Manipulate(Scene& scene) {
   if (!m_editor.m_axisEnabledY) delta.y = 0;
   if (!m_editor.m_axisEnabledZ) delta.z = 0;
 
-  CAnimation* pose = nullptr;
-  if (CModel* model = m_editor.SelectedModel(scene)) {
+  Pose* pose = nullptr;
+  if (Model* model = m_editor.SelectedModel(scene)) {
     pose = CurrentPoseOf(scene, *model);
     if (!pose) return;  // no pose at this frame: nothing to change
   }
@@ -168,7 +168,7 @@ void ViewportMouse::Manipulate(Scene& scene) {
     }
     return;
   }
-  CAnimation& camera = CameraPose(scene);
+  Pose& camera = CameraPose(scene);
   if (mode == 0) {
     camera.m_position += delta;
     m_host.ShowValues(camera.m_position);

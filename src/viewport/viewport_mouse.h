@@ -7,7 +7,7 @@
 
 #include "scene/scene.h"
 #include "scene/changes.h"
-#include "scene/vector.h"
+#include "scene/vector3.h"
 #include "viewport/scene_renderer.h"
 
 namespace qv {
@@ -30,7 +30,7 @@ class ViewportHost {
   // Invalidate the viewport without erasing; the next paint draws the new state.
   virtual void Redraw() {}
   // The control bar's X, Y, Z fields.
-  virtual void ShowValues(const CVector& values) { (void)values; }
+  virtual void ShowValues(const Vector3& values) { (void)values; }
   virtual int32_t MouseMode() const = 0;
   virtual void SetMouseMode(int32_t mode) = 0;
   // Tells every view of the document what changed.
@@ -44,7 +44,7 @@ class ViewportHost {
 // What the control bar shows for the selected model's pose, or for the camera without a
 // selection.
 enum class ShownKind { kPosition, kRotation, kScale };
-CVector ShownValue(Scene& scene, const EditorState& editor, ShownKind kind);
+Vector3 ShownValue(Scene& scene, const EditorState& editor, ShownKind kind);
 
 class ViewportMouse {
  public:

@@ -24,12 +24,12 @@ Track TrackWithKeys(size_t frames, const std::vector<int>& keys, const std::vect
 float X(const Track& t, size_t f) { return t[f].m_position.x; }
 
 bool SameBits(const Track& a, const Track& b) {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(CAnimation)) == 0;
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Pose)) == 0;
 }
 
 // The nine channels of a pose, by number, for the reference implementations below.
-float& Channel(CAnimation& p, int c) {
-  CVector& v = c < 3 ? p.m_position : (c < 6 ? p.m_rotation : p.m_scale);
+float& Channel(Pose& p, int c) {
+  Vector3& v = c < 3 ? p.m_position : (c < 6 ? p.m_rotation : p.m_scale);
   return c % 3 == 0 ? v.x : (c % 3 == 1 ? v.y : v.z);
 }
 
@@ -128,13 +128,13 @@ TEST(Interpolation, HermiteThreeKeyTangentsCloseTheCurve) {
 
 TEST(Interpolation, OnlyKeyAtFrameZeroFillsEveryFrameInBothModes) {
   for (bool hermite : {false, true}) {
-    CModel model;
+    Model model;
     model.m_tracks.assign(1, Track(12));
     model.m_tracks[0][0] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, 1};
     for (size_t f = 1; f < 12; ++f) model.m_tracks[0][f].m_position = {-50, -50, -50};
     InterpolateModel(model, hermite);
     for (size_t f = 1; f < 12; ++f) {
-      CAnimation expected = model.m_tracks[0][0];
+      Pose expected = model.m_tracks[0][0];
       expected.m_key = 0;
       EXPECT_EQ(model.m_tracks[0][f], expected) << "hermite " << hermite << " frame " << f;
     }
@@ -162,7 +162,7 @@ TEST(Interpolation, FrameZeroWithoutKeyAnchorsLinearOnly) {
 
 TEST(Interpolation, RotationsAreNotWrapped) {
   for (bool hermite : {false, true}) {
-    CModel model;
+    Model model;
     model.m_tracks.assign(1, Track(11));
     model.m_tracks[0][0] = {{}, {0, 350, 0}, {1, 1, 1}, 1};
     model.m_tracks[0][10] = {{}, {0, 10, 0}, {1, 1, 1}, 1};
@@ -211,7 +211,7 @@ TEST(Interpolation, MatchesReferenceBitForBit) {
   std::bernoulli_distribution isKey(0.15);
   for (int trial = 0; trial < 200; ++trial) {
     Track t(1 + rng() % 90);
-    for (CAnimation& pose : t) {
+    for (Pose& pose : t) {
       for (int c = 0; c < 9; ++c) Channel(pose, c) = value(rng);
       pose.m_key = isKey(rng) ? 1 : 0;
     }
@@ -236,13 +236,13 @@ TEST(Interpolation, MatchesReferenceBitForBit) {
 TEST(Interpolation, ModelModesAndRecomputeAllFrames) {
   Scene scene;
   scene.m_models.resize(2);
-  for (CModel& model : scene.m_models) {
+  for (Model& model : scene.m_models) {
     model.m_tracks = {TrackWithKeys(21, {0, 10, 20}, {0, 100, 0}), TrackWithKeys(11, {0, 10}, {0, 100})};
     model.m_tracks[0][20].m_scale = {3, 3, 3};
   }
   scene.m_hermite = true;
   RecomputeAllFrames(scene);
-  for (const CModel& model : scene.m_models) {
+  for (const Model& model : scene.m_models) {
     EXPECT_EQ(X(model.m_tracks[0], 5), 56.25f);
     EXPECT_EQ(X(model.m_tracks[1], 5), 50.0f);  // ease curve is symmetric at the middle
     EXPECT_NEAR(model.m_tracks[1][2].m_position.x, 10.4f, 1e-4);
@@ -250,7 +250,7 @@ TEST(Interpolation, ModelModesAndRecomputeAllFrames) {
   }
   scene.m_hermite = false;
   RecomputeAllFrames(scene);
-  for (const CModel& model : scene.m_models) {
+  for (const Model& model : scene.m_models) {
     EXPECT_EQ(X(model.m_tracks[0], 5), 50.0f);
     EXPECT_EQ(model.m_tracks[1][2].m_position.x, 20.0f);
     EXPECT_EQ(model.m_tracks[0][15].m_scale.x, 2.0f);

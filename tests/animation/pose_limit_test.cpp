@@ -15,7 +15,7 @@ Scene SceneOf(int models, int32_t lastFrame) {
   Scene scene;
   testing::MakeAnimatedScene(scene, {}, 0);
   for (int i = 0; i < models; ++i) {
-    CModel model;
+    Model model;
     model.m_id = ++scene.m_nextModelId;
     FitFrames(scene, model, 0);
     scene.m_models.push_back(std::move(model));
@@ -66,10 +66,10 @@ TEST(PoseLimit, LastFrameBeyondIsRefusedWithNothingChanged) {
 
 TEST(PoseLimit, InsertingBeyondIsRefusedWithNothingChanged) {
   Scene scene = SceneOf(11, 60);
-  for (CModel& model : scene.m_models) model.m_tracks[0].resize(61);
+  for (Model& model : scene.m_models) model.m_tracks[0].resize(61);
   EXPECT_FALSE(InsertFrames(scene, 10, 909'100));
   EXPECT_EQ(scene.m_lastFrame, 60);
-  for (const CModel& model : scene.m_models) EXPECT_EQ(model.m_tracks[0].size(), 61u);
+  for (const Model& model : scene.m_models) EXPECT_EQ(model.m_tracks[0].size(), 61u);
   EXPECT_TRUE(InsertFrames(scene, 10, 100));
   EXPECT_EQ(scene.m_models[0].m_tracks[0].size(), 161u);
 }

@@ -7,7 +7,7 @@
 namespace qv {
 namespace {
 
-void ExpectNear(const CVector& actual, const CVector& expected, float tolerance = 1e-4f) {
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
   EXPECT_NEAR(actual.y, expected.y, tolerance);
   EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -15,7 +15,7 @@ void ExpectNear(const CVector& actual, const CVector& expected, float tolerance 
 
 bool SameBits(const Matrix4& a, const Matrix4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
 
-CAnimation Pose(CVector position, CVector rotation, CVector scale) { return {position, rotation, scale, 0}; }
+Pose MakePose(Vector3 position, Vector3 rotation, Vector3 scale) { return {position, rotation, scale, 0}; }
 
 TEST(PoseMatrix, ZeroRotationIsIdentity) {
   const Matrix4 r = PoseRotationMatrix({0, 0, 0});
@@ -25,7 +25,7 @@ TEST(PoseMatrix, ZeroRotationIsIdentity) {
 
 TEST(PoseMatrix, SingleAxisRotationsActOnRowVectors) {
   struct Case {
-    CVector degrees, point, expected;
+    Vector3 degrees, point, expected;
   };
   const Case cases[] = {
       {{90, 0, 0}, {0, 1, 0}, {0, 0, 1}},
@@ -47,8 +47,8 @@ TEST(PoseMatrix, RotationOrderIsZThenXThenY) {
 }
 
 TEST(PoseMatrix, ModelMatrixScalesAndRotatesAboutThePivot) {
-  const CVector pivot{10, 0, 0};
-  const CAnimation pose = Pose({5, 0, 0}, {0, 0, 90}, {2, 2, 2});
+  const Vector3 pivot{10, 0, 0};
+  const Pose pose = MakePose({5, 0, 0}, {0, 0, 90}, {2, 2, 2});
   const Matrix4 m = PoseModelMatrix(pose, pivot);
   ExpectNear(TransformPoint(pivot, m), {15, 0, 0});
   ExpectNear(TransformPoint({11, 0, 0}, m), {15, 2, 0});
@@ -59,9 +59,9 @@ TEST(PoseMatrix, ModelMatrixScalesAndRotatesAboutThePivot) {
 }
 
 TEST(PoseMatrix, FollowMatrixIgnoresScale) {
-  const CVector pivot{10, 0, 0};
-  const Matrix4 big = PoseFollowMatrix(Pose({5, 0, 0}, {0, 0, 90}, {5, 5, 5}), pivot);
-  const Matrix4 unit = PoseFollowMatrix(Pose({5, 0, 0}, {0, 0, 90}, {1, 1, 1}), pivot);
+  const Vector3 pivot{10, 0, 0};
+  const Matrix4 big = PoseFollowMatrix(MakePose({5, 0, 0}, {0, 0, 90}, {5, 5, 5}), pivot);
+  const Matrix4 unit = PoseFollowMatrix(MakePose({5, 0, 0}, {0, 0, 90}, {1, 1, 1}), pivot);
   EXPECT_TRUE(SameBits(big, unit));
   ExpectNear(TransformPoint({11, 0, 0}, big), {15, 1, 0});
 }
@@ -69,8 +69,8 @@ TEST(PoseMatrix, FollowMatrixIgnoresScale) {
 TEST(PoseMatrix, ChildWorldMatrixFollowsItsParent) {
   // The parent turns a quarter about its pivot at the origin; the child, moved 10 along x,
   // ends up 10 along y.
-  const Matrix4 parent = PoseModelMatrix(Pose({0, 0, 0}, {0, 0, 90}, {1, 1, 1}), {0, 0, 0});
-  const Matrix4 child = PoseModelMatrix(Pose({10, 0, 0}, {0, 0, 0}, {1, 1, 1}), {0, 0, 0});
+  const Matrix4 parent = PoseModelMatrix(MakePose({0, 0, 0}, {0, 0, 90}, {1, 1, 1}), {0, 0, 0});
+  const Matrix4 child = PoseModelMatrix(MakePose({10, 0, 0}, {0, 0, 0}, {1, 1, 1}), {0, 0, 0});
   ExpectNear(TransformPoint({0, 0, 0}, child * parent), {0, 10, 0});
 }
 

@@ -82,7 +82,7 @@ class MaterialSessionTest : public QObject {
     qv::ui::MainWindow window;
     window.resize(1100, 850);
     QVERIFY(ShowAndWait(window));
-    qv::CMotionDoc& doc = window.document();
+    qv::MotionDoc& doc = window.document();
     qv::Scene& scene = doc.scene();
     auto* tree = window.findChild<qv::ui::ModelTreePane*>();
     auto* list = window.findChild<qv::ui::MaterialListPane*>();

@@ -81,7 +81,7 @@ class SessionTest : public QObject {
 
     // Drag the move handle to the right.
     DragViewport(window, HandleCentreOnScreen(window), QPoint(80, 0));
-    const qv::CVector moved = scene.m_models[0].m_tracks[0][0].m_position;
+    const qv::Vector3 moved = scene.m_models[0].m_tracks[0][0].m_position;
     QVERIFY2(moved.x > 1.0f, qPrintable(QString::number(moved.x)));
     QCOMPARE(window.controlBar()->field(0)->text().toFloat(), moved.x);
     ClickToolbarButton(window, CommandId::kAddKeySelected);
@@ -94,7 +94,7 @@ class SessionTest : public QObject {
     QCOMPARE(window.document().editor().m_transformMode, qv::kTransformRotate);
     QVERIFY(WaitForViewportFrame(window));
     DragViewport(window, HandleCentreOnScreen(window), QPoint(0, 40));
-    const qv::CVector turned = scene.m_models[0].m_tracks[0][30].m_rotation;
+    const qv::Vector3 turned = scene.m_models[0].m_tracks[0][30].m_rotation;
     QVERIFY2(turned.x != 0.0f, "the drag did not rotate the model");
     ClickToolbarButton(window, CommandId::kAddKeySelected);
     QCOMPARE(window.controlBar()->slider()->Ticks(), (std::vector<int32_t>{0, 30}));

@@ -49,7 +49,7 @@ double Median(std::vector<double> values) {
 
 // Twenty text models, each moving between two keys, saved through the window.
 bool MakeDocument(qv::ui::MainWindow& window, const QString& path) {
-  qv::CMotionDoc& document = window.document();
+  qv::MotionDoc& document = window.document();
   const std::pair<const char*, const char*> words[] = {
       {"DejaVu Sans", "Logo"}, {"IPAGothic", "ロゴ"}, {"DejaVu Sans", "Soak"}, {"IPAGothic", "動画"}, {"IPAGothic", "Quorvel"}};
   for (int i = 0; i < kModels; ++i) {

@@ -29,7 +29,7 @@ QByteArray FileContent(const QString& path) {
 QString MakeDocument(const QString& folder) {
   const QString path = folder + "/undo.qvlogo";
   qv::SilentInteraction ui;
-  qv::CMotionDoc doc(ui);
+  qv::MotionDoc doc(ui);
   qv::ModelTreeModel tree(doc);
   const std::string data = std::string(QV_TEST_DATA_DIR) + "/mqo/";
   // The texture beside the document, where opening it looks.

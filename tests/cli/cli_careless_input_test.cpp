@@ -28,7 +28,7 @@ class CliCarelessInputTest : public ::testing::Test {
   void WriteDocument(const std::string& texture = {}) {
     Scene scene;
     testing::MakeAnimatedScene(scene, {"Logo", "Other"}, 20);
-    CMaterial material;
+    Material material;
     material.m_texture = texture;
     scene.m_materials.push_back(material);
     ASSERT_FALSE(StoreDocumentFile(doc_, scene));

@@ -111,7 +111,7 @@ TEST_F(CliEditTest, FramesBeyondThePoseLimitAreRefusedNamingIt) {
   Scene scene;
   testing::MakeAnimatedScene(scene, {}, 0);
   scene.m_models.resize(10'001);  // one import's worth of models
-  for (CModel& model : scene.m_models) FitFrames(scene, model, 0);
+  for (Model& model : scene.m_models) FitFrames(scene, model, 0);
   ASSERT_FALSE(StoreDocumentFile(doc_, scene));
   const auto size = fs::file_size(doc_);
   const testing::Args refused[] = {{"--last", "1000"}, {"--insert-after", "0", "--count", "999"}};

@@ -25,7 +25,7 @@ class CliFilesTest : public ::testing::Test {
     doc_ = Path("doc.qvlogo");
     Scene scene;
     testing::MakeAnimatedScene(scene, {"Logo", "Other"}, 20);
-    scene.m_materials.push_back(CMaterial{});
+    scene.m_materials.push_back(Material{});
     ASSERT_FALSE(StoreDocumentFile(doc_, scene));
   }
   std::string Path(const std::string& name) const { return folder_.Path(name); }

@@ -36,7 +36,7 @@ TEST_F(CliGltf, WritesGlbAndGltfAndRefusesWhatCannotBeExported) {
 
   testing::MakeAnimatedScene(scene, {"Box"}, 10);
   scene.m_materials.resize(1);
-  CModel& box = scene.m_models[0];
+  Model& box = scene.m_models[0];
   box.m_vertices = {{0, 0, 0}, {100, 0, 0}, {0, 100, 0}};
   box.m_faces.resize(1);
   box.m_faces[0].m_indices = {0, 1, 2};

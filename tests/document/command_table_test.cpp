@@ -119,21 +119,21 @@ class CommandRulesTest : public ::testing::Test {
   void SetUp() override { testing::MakeAnimatedScene(scene_, {"A", "B"}, 30); }
   Scene scene_;
   SilentInteraction ui_;
-  CMotionDoc doc_{ui_, scene_};
+  MotionDoc doc_{ui_, scene_};
 };
 
 TEST(CommandRules, EnabledAndCheckedFollowTheDocumentsState) {
   struct Row {
     const char* state;
-    std::function<void(Scene&, CMotionDoc&, FrameState&)> make;
+    std::function<void(Scene&, MotionDoc&, FrameState&)> make;
     CommandId id;
     bool enabled, checked;
   };
-  const auto none = [](Scene&, CMotionDoc&, FrameState&) {};
-  const auto select = [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_selectedModel = 1; };
-  const auto selectPastTheEnd = [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_selectedModel = 2; };
-  const auto makeStep = [](Scene& s, CMotionDoc& d, FrameState&) { d.RunStep("fps", [&] { s.m_fps = 12; }); };
-  const auto undoStep = [=](Scene& s, CMotionDoc& d, FrameState& f) {
+  const auto none = [](Scene&, MotionDoc&, FrameState&) {};
+  const auto select = [](Scene&, MotionDoc& d, FrameState&) { d.editor().m_selectedModel = 1; };
+  const auto selectPastTheEnd = [](Scene&, MotionDoc& d, FrameState&) { d.editor().m_selectedModel = 2; };
+  const auto makeStep = [](Scene& s, MotionDoc& d, FrameState&) { d.RunStep("fps", [&] { s.m_fps = 12; }); };
+  const auto undoStep = [=](Scene& s, MotionDoc& d, FrameState& f) {
     makeStep(s, d, f);
     d.OnUndo();
   };
@@ -158,41 +158,41 @@ TEST(CommandRules, EnabledAndCheckedFollowTheDocumentsState) {
       {"a step", makeStep, kRedo, false, false},
       {"a step undone", undoStep, kRedo, true, false},
       {"a step undone", undoStep, kUndo, false, false},
-      {"a change that is no step", [](Scene& s, CMotionDoc&, FrameState&) { s.m_fps = 12; }, kUndo, false, false},
+      {"a change that is no step", [](Scene& s, MotionDoc&, FrameState&) { s.m_fps = 12; }, kUndo, false, false},
       {"animation 0", none, kCopyCurrentPose, true, false},
       {"animation 0", none, kPasteCurrentPose, true, false},
-      {"no animation", [](Scene& s, CMotionDoc&, FrameState&) { s.m_currentAnimation = -1; }, kCopyCurrentPose, false,
+      {"no animation", [](Scene& s, MotionDoc&, FrameState&) { s.m_currentAnimation = -1; }, kCopyCurrentPose, false,
        false},
       {"animation past the last",
-       [](Scene& s, CMotionDoc&, FrameState&) { s.m_currentAnimation = int32_t(s.m_animationNames.size()); },
+       [](Scene& s, MotionDoc&, FrameState&) { s.m_currentAnimation = int32_t(s.m_animationNames.size()); },
        kPasteCurrentPose, false, false},
       {"move mode", none, kMoveMode, true, true},
       {"move mode", none, kRotateMode, true, false},
-      {"rotate mode", [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_transformMode = kTransformRotate; }, kRotateMode,
+      {"rotate mode", [](Scene&, MotionDoc& d, FrameState&) { d.editor().m_transformMode = kTransformRotate; }, kRotateMode,
        true, true},
-      {"scale mode", [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_transformMode = kTransformScale; }, kScaleMode, true,
+      {"scale mode", [](Scene&, MotionDoc& d, FrameState&) { d.editor().m_transformMode = kTransformScale; }, kScaleMode, true,
        true},
-      {"scale mode", [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_transformMode = kTransformScale; }, kMoveMode, true,
+      {"scale mode", [](Scene&, MotionDoc& d, FrameState&) { d.editor().m_transformMode = kTransformScale; }, kMoveMode, true,
        false},
-      {"following", [](Scene&, CMotionDoc& d, FrameState&) { d.editor().m_followModel = true; }, kFollowModel, true, true},
+      {"following", [](Scene&, MotionDoc& d, FrameState&) { d.editor().m_followModel = true; }, kFollowModel, true, true},
       {"not following", none, kFollowModel, true, false},
-      {"linear", [](Scene& s, CMotionDoc&, FrameState&) { s.m_hermite = false; }, kHermite, true, false},
-      {"Hermite", [](Scene& s, CMotionDoc&, FrameState&) { s.m_hermite = true; }, kHermite, true, true},
-      {"flat shading", [](Scene& s, CMotionDoc&, FrameState&) { s.m_smoothShading = 0; }, kSmoothShading, true, false},
-      {"shading 7", [](Scene& s, CMotionDoc&, FrameState&) { s.m_smoothShading = 7; }, kSmoothShading, true, true},
+      {"linear", [](Scene& s, MotionDoc&, FrameState&) { s.m_hermite = false; }, kHermite, true, false},
+      {"Hermite", [](Scene& s, MotionDoc&, FrameState&) { s.m_hermite = true; }, kHermite, true, true},
+      {"flat shading", [](Scene& s, MotionDoc&, FrameState&) { s.m_smoothShading = 0; }, kSmoothShading, true, false},
+      {"shading 7", [](Scene& s, MotionDoc&, FrameState&) { s.m_smoothShading = 7; }, kSmoothShading, true, true},
       {"camera mouse", none, kMouseCamera, true, true},
       {"camera mouse", none, kMouseModel, false, false},
-      {"model mouse", [](Scene&, CMotionDoc& d, FrameState&) { d.m_mouseMode = MouseMode::kMouseModel; }, kMouseModel, false,
+      {"model mouse", [](Scene&, MotionDoc& d, FrameState&) { d.m_mouseMode = MouseMode::kMouseModel; }, kMouseModel, false,
        true},
-      {"animation mouse", [](Scene&, CMotionDoc& d, FrameState&) { d.m_mouseMode = MouseMode::kMouseAnimation; }, kMouseAnimation,
+      {"animation mouse", [](Scene&, MotionDoc& d, FrameState&) { d.m_mouseMode = MouseMode::kMouseAnimation; }, kMouseAnimation,
        true, true},
       {"bars shown", none, kMainToolbar, true, true},
       {"bars shown", none, kStatusBar, true, true},
-      {"control toolbar hidden", [](Scene&, CMotionDoc&, FrameState& f) { f.controlToolbarVisible = false; },
+      {"control toolbar hidden", [](Scene&, MotionDoc&, FrameState& f) { f.controlToolbarVisible = false; },
        kControlToolbar, true, false},
-      {"control toolbar hidden", [](Scene&, CMotionDoc&, FrameState& f) { f.controlToolbarVisible = false; },
+      {"control toolbar hidden", [](Scene&, MotionDoc&, FrameState& f) { f.controlToolbarVisible = false; },
        kMainToolbar, true, true},
-      {"status bar hidden", [](Scene&, CMotionDoc&, FrameState& f) { f.statusBarVisible = false; }, kStatusBar, true,
+      {"status bar hidden", [](Scene&, MotionDoc&, FrameState& f) { f.statusBarVisible = false; }, kStatusBar, true,
        false},
       {"a key nothing answers", none, kUnusedAltK, true, false},
       {"an id in no table", none, CommandId(12345), true, false},
@@ -201,7 +201,7 @@ TEST(CommandRules, EnabledAndCheckedFollowTheDocumentsState) {
     Scene scene;
     testing::MakeAnimatedScene(scene, {"A", "B"}, 30);
     SilentInteraction ui;
-    CMotionDoc doc(ui, scene);
+    MotionDoc doc(ui, scene);
     FrameState bars;
     row.make(scene, doc, bars);
     EXPECT_EQ(IsCommandEnabled(row.id, doc), row.enabled) << row.state << ", " << int(row.id);

@@ -46,15 +46,15 @@ class ControlBarTest : public ::testing::Test {
   }
   Scene& scene() { return doc_.scene(); }
   SilentInteraction ui_;
-  CMotionDoc doc_{ui_};
+  MotionDoc doc_{ui_};
   ControlBarModel bar_{doc_};
 };
 
 TEST_F(ControlBarTest, NavigationWrapsStopsPlaybackAndNeverModifies) {
-  struct Step { void (CMotionDoc::*command)(); int32_t from, to; };
-  const Step steps[] = {{&CMotionDoc::OnNextFrame, 60, 0},     {&CMotionDoc::OnNextFrame, 5, 6},
-                        {&CMotionDoc::OnPreviousFrame, 0, 60}, {&CMotionDoc::OnPreviousFrame, 6, 5},
-                        {&CMotionDoc::OnFirstFrame, 33, 0},    {&CMotionDoc::OnLastFrame, 3, 60}};
+  struct Step { void (MotionDoc::*command)(); int32_t from, to; };
+  const Step steps[] = {{&MotionDoc::OnNextFrame, 60, 0},     {&MotionDoc::OnNextFrame, 5, 6},
+                        {&MotionDoc::OnPreviousFrame, 0, 60}, {&MotionDoc::OnPreviousFrame, 6, 5},
+                        {&MotionDoc::OnFirstFrame, 33, 0},    {&MotionDoc::OnLastFrame, 3, 60}};
   for (const Step& s : steps) {
     doc_.OnPlay();
     ASSERT_TRUE(bar_.TimerRunning());
@@ -130,19 +130,19 @@ TEST_F(ControlBarTest, LastFrameFieldRestoresNegativesAndRefitsTracks) {
 }
 
 TEST_F(ControlBarTest, XyzFieldsSetThePoseOrOffsetTheCamera) {
-  const CVector camera = scene().m_cameras[0].m_position;
+  const Vector3 camera = scene().m_cameras[0].m_position;
   bar_.xText = "10";
   bar_.yText = "0";
   bar_.zText = "0";
   bar_.CommitXYZ();  // no selection, move mode: an offset of the camera
-  EXPECT_EQ(scene().m_cameras[0].m_position, camera + CVector(10, 0, 0));
+  EXPECT_EQ(scene().m_cameras[0].m_position, camera + Vector3(10, 0, 0));
 
   doc_.editor().m_selectedModel = 1;
   scene().m_currentFrame = 4;
-  struct Case { TransformMode mode; const char *x, *y, *z; CVector CAnimation::*field; CVector expected; };
-  const Case cases[] = {{kTransformMove, "1.5", "-2", "3", &CAnimation::m_position, {1.5f, -2, 3}},
-                        {kTransformRotate, "90", "0", "45", &CAnimation::m_rotation, {90, 0, 45}},
-                        {kTransformScale, "0.001", "2", "1", &CAnimation::m_scale, {0.001f, 2, 1}}};  // no lower limit
+  struct Case { TransformMode mode; const char *x, *y, *z; Vector3 Pose::*field; Vector3 expected; };
+  const Case cases[] = {{kTransformMove, "1.5", "-2", "3", &Pose::m_position, {1.5f, -2, 3}},
+                        {kTransformRotate, "90", "0", "45", &Pose::m_rotation, {90, 0, 45}},
+                        {kTransformScale, "0.001", "2", "1", &Pose::m_scale, {0.001f, 2, 1}}};  // no lower limit
   for (const Case& c : cases) {
     doc_.OnTransformMode(c.mode);
     bar_.xText = c.x;
@@ -160,13 +160,13 @@ TEST_F(ControlBarTest, XyzFieldsSetThePoseOrOffsetTheCamera) {
 // A value no float holds changes nothing, neither the pose nor the camera nor the undo list; the
 // fields show the values again.
 TEST_F(ControlBarTest, XyzFieldsRefuseValuesNoFloatHolds) {
-  const CVector camera = scene().m_cameras[0].m_position, cameraTurn = scene().m_cameras[0].m_rotation;
+  const Vector3 camera = scene().m_cameras[0].m_position, cameraTurn = scene().m_cameras[0].m_rotation;
   for (int selected : {-1, 1})
     for (TransformMode mode : {kTransformMove, kTransformRotate, kTransformScale}) {
       doc_.editor().m_selectedModel = selected;
       scene().m_currentFrame = 4;
       doc_.OnTransformMode(mode);
-      const CAnimation pose = testing::CurrentTrack(scene(), 1)[4];
+      const Pose pose = testing::CurrentTrack(scene(), 1)[4];
       const size_t steps = doc_.history().StateCount();
       for (const char* text : {"nan", "inf", "-inf", "1e39", "-1e39", "1e400"}) {
         SCOPED_TRACE(std::string(text) + " mode " + std::to_string(mode) + " selected " + std::to_string(selected));
@@ -174,7 +174,7 @@ TEST_F(ControlBarTest, XyzFieldsRefuseValuesNoFloatHolds) {
         bar_.yText = text;
         bar_.zText = "2";
         bar_.CommitXYZ();
-        const CAnimation& after = testing::CurrentTrack(scene(), 1)[4];
+        const Pose& after = testing::CurrentTrack(scene(), 1)[4];
         EXPECT_EQ(after.m_position, pose.m_position);
         EXPECT_EQ(after.m_rotation, pose.m_rotation);
         EXPECT_EQ(after.m_scale, pose.m_scale);
@@ -201,7 +201,7 @@ TEST_F(ControlBarTest, AxisBoxesKeyTicksAndCameraViews) {
 
   scene().m_cameras[0].m_position = {5, 6, -900};
   doc_.OnCameraView(CameraView::kTop);
-  EXPECT_EQ(scene().m_cameras[0].m_rotation, CVector(90, 0, 0));
+  EXPECT_EQ(scene().m_cameras[0].m_rotation, Vector3(90, 0, 0));
   EXPECT_EQ(bar_.xText, "0.000000");
   EXPECT_EQ(bar_.yText, "0.000000");
   EXPECT_EQ(bar_.zText, "-900.000000");

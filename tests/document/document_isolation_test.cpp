@@ -10,7 +10,7 @@ namespace {
 
 TEST(DocumentIsolation, TwoDocumentsNeverSeeEachOther) {
   SilentInteraction uiA, uiB;
-  CMotionDoc a(uiA), b(uiB);
+  MotionDoc a(uiA), b(uiB);
   ASSERT_NE(&a.scene(), &b.scene());
   testing::MakeAnimatedScene(a.scene(), {"A0", "A1"}, 30);
   testing::MakeAnimatedScene(b.scene(), {"B0"}, 30);

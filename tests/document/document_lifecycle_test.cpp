@@ -46,7 +46,7 @@ class DocumentLifecycleTest : public ::testing::Test {
   const fs::path dir_ = scratch_.path();
   ScriptedInteraction ui_;
   Scene scene_;
-  CMotionDoc doc_{ui_, scene_};
+  MotionDoc doc_{ui_, scene_};
   testing::ChangeRecorder view_;
 };
 
@@ -119,7 +119,7 @@ TEST_F(DocumentLifecycleTest, SavingAnUntitledDocumentGoesThroughSaveAsAndStaysM
 
 TEST_F(DocumentLifecycleTest, SaveAsWebTypeCallsTheExporterAndKeepsThePath) {
   std::string exported;
-  doc_.SetWebExporter([&](CMotionDoc&, const std::string& path, SaveType type) {
+  doc_.SetWebExporter([&](MotionDoc&, const std::string& path, SaveType type) {
     exported = path + (type == SaveType::kWebGPU ? " gpu" : " gl");
   });
   ui_.savePath = SavePathChoice{Path("page.html"), SaveType::kWebGPU};

@@ -55,12 +55,12 @@ class MaterialListTest : public ::testing::Test {
     Scene& scene = doc_.scene();
     testing::MakeAnimatedScene(scene, {"M"});
     for (const char* name : {"Material", "Gold", "Glass"}) {
-      CMaterial material;
+      Material material;
       material.m_name = name;
       scene.m_materials.push_back(material);
     }
     for (int32_t m : {0, 1, 2}) {
-      CFace face;
+      Face face;
       face.m_material = m;
       scene.m_models[0].m_faces.push_back(face);
     }
@@ -68,11 +68,11 @@ class MaterialListTest : public ::testing::Test {
   }
   std::vector<int32_t> FaceMaterials() {
     std::vector<int32_t> out;
-    for (const CFace& face : doc_.scene().m_models[0].m_faces) out.push_back(face.m_material);
+    for (const Face& face : doc_.scene().m_models[0].m_faces) out.push_back(face.m_material);
     return out;
   }
   SilentInteraction ui_;
-  CMotionDoc doc_{ui_};
+  MotionDoc doc_{ui_};
   MaterialListModel list_{doc_};
 };
 
@@ -105,7 +105,7 @@ TEST_F(MaterialListTest, RenameAndDialogNamesNeverClash) {
   values.red = 1.2f;
   values.power = 12;
   list_.ApplyDialog(values);
-  const CMaterial& gold = doc_.scene().m_materials[1];
+  const Material& gold = doc_.scene().m_materials[1];
   EXPECT_EQ(gold.m_name, "GOLD");  // the name stays, the rest is taken
   EXPECT_EQ(gold.m_color[0], 1.2f);
   EXPECT_EQ(gold.m_power, 12);

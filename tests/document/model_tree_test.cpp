@@ -25,7 +25,7 @@ class ModelTreeTest : public ::testing::Test {
     return labels;
   }
   SilentInteraction ui_;
-  CMotionDoc doc_{ui_};
+  MotionDoc doc_{ui_};
   ModelTreeModel tree_{doc_};
 };
 

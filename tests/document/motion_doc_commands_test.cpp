@@ -29,7 +29,7 @@ class MotionDocCommandsTest : public ::testing::Test {
   }
   Scene scene_;
   ScriptedDialogs ui_;
-  CMotionDoc doc_{ui_, scene_};
+  MotionDoc doc_{ui_, scene_};
   ChangeRecorder first_, second_;
 };
 

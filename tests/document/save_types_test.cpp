@@ -59,12 +59,12 @@ TEST(SaveTypes, ExportTypesGoToTheFileExporterAndLeaveTheDocumentAlone) {
                         SaveType::kApng, SaveType::kWebp}) {
     OneSavePath ui;
     ui.choice = {"/tmp/out/logo.any", type};
-    CMotionDoc doc(ui);
+    MotionDoc doc(ui);
     doc.SetPath("/tmp/doc.qvlogo");
     doc.SetModifiedFlag(false);
     std::vector<std::pair<std::string, SaveType>> exported;
-    doc.SetFileExporter([&](CMotionDoc&, const std::string& path, SaveType t) { exported.emplace_back(path, t); });
-    doc.SetWebExporter([](CMotionDoc&, const std::string&, SaveType) { FAIL() << "not a web page"; });
+    doc.SetFileExporter([&](MotionDoc&, const std::string& path, SaveType t) { exported.emplace_back(path, t); });
+    doc.SetWebExporter([](MotionDoc&, const std::string&, SaveType) { FAIL() << "not a web page"; });
     doc.OnFileSaveAs();
     ASSERT_EQ(exported.size(), 1u);
     EXPECT_EQ(exported[0].first, "/tmp/out/logo.any");

@@ -57,7 +57,7 @@ TEST_F(ScriptedSession, DocumentAloneMatchesTheCommandLine) {
   SessionDialogs ui;
   ui.savePath = (dir_ / "session.qvlogo").string();
   {
-    CMotionDoc doc(ui);
+    MotionDoc doc(ui);
     ModelTreeModel tree(doc);
     ControlBarModel bar(doc);
     ASSERT_TRUE(doc.OnNewDocument());
@@ -104,11 +104,11 @@ TEST_F(ScriptedSession, DocumentAloneMatchesTheCommandLine) {
   EXPECT_TRUE(stored == ReadBytes(cli)) << "the two sessions stored different bytes";
 
   // Reopened and exported, both ways.
-  CMotionDoc reopened(ui);
+  MotionDoc reopened(ui);
   reopened.m_programFolder = QV_BIN_DIR;
   ASSERT_TRUE(reopened.OnOpenDocument(ui.savePath));
   EXPECT_EQ(reopened.scene().m_lastFrame, 65);
-  EXPECT_EQ(reopened.scene().m_models[0].m_tracks[0][0].m_position, CVector(120, 0, 0));
+  EXPECT_EQ(reopened.scene().m_models[0].m_tracks[0][0].m_position, Vector3(120, 0, 0));
   fs::create_directories(dir_ / "doc");  // a save dialog offers an existing folder
   const WebExportResult result = ExportWebPage(reopened, WebExportKind::kWebGL, (dir_ / "doc/Logo.html").string());
   ASSERT_TRUE(result.Succeeded());

@@ -34,7 +34,7 @@ class ShellCommandsTest : public ::testing::Test {
   const testing::ScratchFolder scratch_{"qv shell"};
   const std::string folder_ = scratch_.path().string();
   SilentInteraction ui_;
-  CMotionDoc doc_{ui_};
+  MotionDoc doc_{ui_};
   ChangeRecorder views_;
 };
 
@@ -48,7 +48,7 @@ TEST_F(ShellCommandsTest, DroppedModelFilesImportEachAndOthersAreIgnored) {
 TEST_F(ShellCommandsTest, ADroppedDocumentOpensAndEndsTheDrop) {
   Scene stored;
   testing::MakeAnimatedScene(stored, {"Q"}, 20);
-  CMotionDoc writer(ui_, stored);
+  MotionDoc writer(ui_, stored);
   const std::string path = folder_ + "/logo.QVLOGO";
   ASSERT_TRUE(writer.DoStore(path));
   doc_.SetModifiedFlag();  // no question about saving on this route
@@ -124,19 +124,19 @@ TEST_F(ShellCommandsTest, SettingsOkAppliesAndCancelOnlyNotifies) {
   EXPECT_EQ(scene.m_fieldOfView, 20.0f);  // whole degrees after OK
   EXPECT_EQ(scene.m_canvasWidth, 0);
   EXPECT_EQ(scene.m_canvasHeight, -4);
-  for (const CModel& model : scene.m_models) EXPECT_EQ(model.m_smoothingAngle, 45);
+  for (const Model& model : scene.m_models) EXPECT_EQ(model.m_smoothingAngle, 45);
   EXPECT_TRUE(doc_.IsModified());
   EXPECT_EQ(views_.notices, (std::vector<Change>{Change::kSettings, Change::kSettings | Change::kGeometry}));
 }
 
 TEST_F(ShellCommandsTest, ViewCommandsChangeTheViewOnly) {
   Scene& scene = doc_.scene();
-  struct Case { void (CMotionDoc::*command)(); Change notice; CommandId checkedCommand; bool checked; };
-  const Case cases[] = {{&CMotionDoc::OnToggleFollow, Change::kFollow, CommandId::kFollowModel, true},
-                        {&CMotionDoc::OnToggleFollow, Change::kFollow, CommandId::kFollowModel, false},
-                        {&CMotionDoc::OnToggleSmoothShading, Change::kAppearance, CommandId::kSmoothShading, false},
-                        {&CMotionDoc::OnToggleSmoothShading, Change::kAppearance, CommandId::kSmoothShading, true},
-                        {&CMotionDoc::OnResetCamera, Change::kCamera, CommandId::kResetCamera, false}};
+  struct Case { void (MotionDoc::*command)(); Change notice; CommandId checkedCommand; bool checked; };
+  const Case cases[] = {{&MotionDoc::OnToggleFollow, Change::kFollow, CommandId::kFollowModel, true},
+                        {&MotionDoc::OnToggleFollow, Change::kFollow, CommandId::kFollowModel, false},
+                        {&MotionDoc::OnToggleSmoothShading, Change::kAppearance, CommandId::kSmoothShading, false},
+                        {&MotionDoc::OnToggleSmoothShading, Change::kAppearance, CommandId::kSmoothShading, true},
+                        {&MotionDoc::OnResetCamera, Change::kCamera, CommandId::kResetCamera, false}};
   for (const Case& c : cases) {
     (doc_.*c.command)();
     EXPECT_EQ(views_.notices.back(), c.notice);

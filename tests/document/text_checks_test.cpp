@@ -60,7 +60,7 @@ TEST(CheckBevel, TakesWhatCanBeMadeAndNamesTheFirstBrokenRule) {
 TEST(CheckBevel, TheCreateTextCommandRefusesWithTheMessageAndRemembersNothing) {
   if (!IsFamilyInstalled("DejaVu Sans")) GTEST_SKIP() << "DejaVu Sans is not installed";
   SilentInteraction ui;
-  CMotionDoc doc(ui);
+  MotionDoc doc(ui);
   TextParameters p;
   p.fontName = "DejaVu Sans";
   p.text = "Qv";

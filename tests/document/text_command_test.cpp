@@ -14,7 +14,7 @@ using testing::ChangeRecorder;
 TEST(TextCommand, RemembersValuesIsOneStepAndAlwaysNotifies) {
   if (!IsFamilyInstalled("DejaVu Sans")) GTEST_SKIP() << "DejaVu Sans is not installed";
   SilentInteraction ui;
-  CMotionDoc doc(ui);
+  MotionDoc doc(ui);
   ChangeRecorder views;
   doc.AddView(&views);
   Scene& scene = doc.scene();
@@ -77,7 +77,7 @@ TEST(TextCommand, DialogPresetStandsInAnInstalledFamilyAndRemembersIt) {
                         {"DejaVu Sans", IsFamilyInstalled("DejaVu Sans")}, {"", false}};
   for (const Case& c : cases) {
     SilentInteraction ui;
-    CMotionDoc doc(ui);
+    MotionDoc doc(ui);
     doc.m_textDefaults.fontName = c.remembered;
     doc.m_textDefaults.text = "left over";
     doc.m_textDefaults.subdivisions = 7;
@@ -94,7 +94,7 @@ TEST(TextCommand, DialogPresetStandsInAnInstalledFamilyAndRemembersIt) {
 TEST(TextCommand, TextMadeWithTheStartUpPresetNeedsNoStandIn) {
   if (JapaneseSansSerifFamily().empty()) GTEST_SKIP() << "no outline font is installed";
   SilentInteraction ui;
-  CMotionDoc doc(ui);
+  MotionDoc doc(ui);
   TextParameters p = doc.TextDialogPreset();
   p.text = "ロゴ";
   ASSERT_TRUE(doc.CreateText(p));

@@ -36,7 +36,7 @@ TEST_F(TextPreviewTest, HoldsTheModelTheCommandMakesReadyToDraw) {
   const Scene& scene = preview.scene;
   ASSERT_EQ(scene.m_models.size(), 1u);
   EXPECT_EQ(scene.m_materials.size(), 1u);
-  const CModel& model = scene.m_models[0];
+  const Model& model = scene.m_models[0];
   EXPECT_EQ(model.m_name, "Qv");
   EXPECT_FALSE(model.m_faces.empty());
   EXPECT_FALSE(model.m_meshVertices.empty());
@@ -68,7 +68,7 @@ TEST_F(TextPreviewTest, TellsWhyThereIsNoModel) {
   // An empty text shows nothing, and that needs no note.
   preview = BuildTextPreview(Logo(""));
   EXPECT_TRUE(preview.note.empty());
-  for (const CModel& model : preview.scene.m_models) EXPECT_TRUE(model.m_faces.empty());
+  for (const Model& model : preview.scene.m_models) EXPECT_TRUE(model.m_faces.empty());
 }
 
 TEST_F(TextPreviewTest, BuildsOnOtherThreadsAsOnThisOne) {
@@ -101,17 +101,17 @@ TEST(TextPreviewTurn, SwingsSlowlyToEitherSideAndBack) {
 
 // The corners of the model's box on screen (normalised device coordinates) for the preview posed
 // with that aspect and turn.
-std::array<CVector, 8> CornersOnScreen(Scene& scene, float aspect, float turn) {
+std::array<Vector3, 8> CornersOnScreen(Scene& scene, float aspect, float turn) {
   PoseTextPreview(scene, aspect, turn);
-  CModel& model = scene.m_models[0];
+  Model& model = scene.m_models[0];
   const Matrix4 world = PoseModelMatrix(model.m_tracks[0][0], model.m_origin);
   const Matrix4 all = world * ComposeViewMatrix(scene) * ProjectionMatrix(scene.m_fieldOfView, 100 * aspect, 100);
-  std::array<CVector, 8> out;
+  std::array<Vector3, 8> out;
   for (int i = 0; i < 8; ++i) {
-    const CVector& hi = model.m_boundsMax;
-    const CVector& lo = model.m_boundsMin;
-    const CVector corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
-    const CVector clip = TransformPoint(corner, all);
+    const Vector3& hi = model.m_boundsMax;
+    const Vector3& lo = model.m_boundsMin;
+    const Vector3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+    const Vector3 clip = TransformPoint(corner, all);
     // w is the distance in front of the camera: -z in view space.
     const Matrix4 view = world * ComposeViewMatrix(scene);
     const float w = -TransformPoint(corner, view).z;
@@ -137,7 +137,7 @@ TEST_F(TextPreviewTest, CameraKeepsTheWholeModelInViewAtEveryTurn) {
     for (float aspect : {0.5f, 1.0f, 2.5f, 5.0f}) {
       float reach = 0;  // how far out the farthest corner gets
       for (float turn = -30; turn <= 30; turn += 5) {
-        for (const CVector& p : CornersOnScreen(preview.scene, aspect, turn)) {
+        for (const Vector3& p : CornersOnScreen(preview.scene, aspect, turn)) {
           EXPECT_LE(std::fabs(p.x), 1.0f) << c.text << " aspect " << aspect << " turn " << turn;
           EXPECT_LE(std::fabs(p.y), 1.0f) << c.text << " aspect " << aspect << " turn " << turn;
           reach = std::max({reach, std::fabs(p.x), std::fabs(p.y)});

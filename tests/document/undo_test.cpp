@@ -39,7 +39,7 @@ class UndoTest : public ::testing::Test {
   void SetUp() override {
     {
       SilentInteraction ui;
-      CMotionDoc maker(ui);
+      MotionDoc maker(ui);
       ModelTreeModel tree(maker);
       ASSERT_TRUE(tree.AddModel(kMqoDir + "texture.mqo"));
       ASSERT_TRUE(tree.AddModel(kMqoDir + "autocsg_sample.mqo"));
@@ -63,7 +63,7 @@ class UndoTest : public ::testing::Test {
   ScratchFolder temp_{"qv undo"};
   const std::string original_ = temp_.Path("logo.qvlogo");
   AnsweringInteraction ui_;
-  CMotionDoc doc_{ui_};
+  MotionDoc doc_{ui_};
   ModelTreeModel tree_{doc_};
   MaterialListModel materials_{doc_};
   ControlBarModel bar_{doc_};
@@ -71,11 +71,11 @@ class UndoTest : public ::testing::Test {
 
 struct EditCase {
   const char* name;
-  std::function<void(UndoTest&, CMotionDoc&, ModelTreeModel&, MaterialListModel&, ControlBarModel&)> prepare;
-  std::function<void(UndoTest&, CMotionDoc&, ModelTreeModel&, MaterialListModel&, ControlBarModel&)> edit;
+  std::function<void(UndoTest&, MotionDoc&, ModelTreeModel&, MaterialListModel&, ControlBarModel&)> prepare;
+  std::function<void(UndoTest&, MotionDoc&, ModelTreeModel&, MaterialListModel&, ControlBarModel&)> edit;
 };
 
-using Doc = CMotionDoc;
+using Doc = MotionDoc;
 using Tree = ModelTreeModel;
 using Materials = MaterialListModel;
 using Bar = ControlBarModel;
@@ -199,7 +199,7 @@ TEST_F(UndoTest, UndoingAPoseGoesBackToItsFrame) {
   tree_.Click(tree_.RowOfModel(0));
   doc_.scene().m_currentFrame = 10;
   doc_.OnAddKey(false);
-  const CAnimation old = doc_.scene().m_models[0].m_tracks[0][10];
+  const Pose old = doc_.scene().m_models[0].m_tracks[0][10];
   bar_.xText = "100";
   bar_.yText = "0";
   bar_.zText = "0";
@@ -211,7 +211,7 @@ TEST_F(UndoTest, UndoingAPoseGoesBackToItsFrame) {
   EXPECT_EQ(doc_.editor().m_selectedModel, 0);
   EXPECT_EQ(doc_.scene().m_models[0].m_tracks[0][10], old);
   doc_.OnRedo();
-  EXPECT_EQ(doc_.scene().m_models[0].m_tracks[0][10].m_position, CVector(100, 0, 0));
+  EXPECT_EQ(doc_.scene().m_models[0].m_tracks[0][10].m_position, Vector3(100, 0, 0));
 }
 
 TEST_F(UndoTest, TheModifiedMarkFollowsTheSavedState) {
@@ -240,11 +240,11 @@ TEST_F(UndoTest, TheCameraAndTheShadingStayThroughUndoAndRedo) {
   doc_.OnToggleSmoothShading();
   doc_.OnUndo();
   EXPECT_EQ(doc_.scene().m_backgroundColor, background);
-  EXPECT_EQ(doc_.scene().m_cameras[0].m_position, CVector(1, 2, -900));
+  EXPECT_EQ(doc_.scene().m_cameras[0].m_position, Vector3(1, 2, -900));
   EXPECT_EQ(doc_.scene().m_smoothShading, 0);
   doc_.OnRedo();
   EXPECT_EQ(doc_.scene().m_backgroundColor, 0x00FF0000u);
-  EXPECT_EQ(doc_.scene().m_cameras[0].m_position, CVector(1, 2, -900));
+  EXPECT_EQ(doc_.scene().m_cameras[0].m_position, Vector3(1, 2, -900));
 }
 
 TEST_F(UndoTest, NewAndOpenStartAHistoryOfTheirOwn) {
@@ -341,7 +341,7 @@ TEST_F(UndoTest, ALongSessionStaysWithinTheBoundAndEndsAsAReplay) {
   const std::string session = Saved();
 
   SilentInteraction ui;
-  CMotionDoc replay(ui);
+  MotionDoc replay(ui);
   ASSERT_TRUE(replay.OnOpenDocument(original_));
   for (const auto& [edit, argument] : kept) edits[edit](replay, argument);
   const std::string path = temp_.Path("replay.qvlogo");

@@ -45,8 +45,8 @@ struct Reference {
   void Line(const std::string& line) { text += line + "\r\n"; }
 };
 
-CAnimation ReferencePose(const CModel& model, size_t a, size_t k) {
-  if (a >= model.m_tracks.size() || model.m_tracks[a].empty()) return CAnimation{};
+Pose ReferencePose(const Model& model, size_t a, size_t k) {
+  if (a >= model.m_tracks.size() || model.m_tracks[a].empty()) return Pose{};
   const Track& track = model.m_tracks[a];
   return track[std::min(k, track.size() - 1)];
 }
@@ -61,7 +61,7 @@ std::optional<Matrix4> ReferenceMatrix(const Scene& scene, size_t q, size_t a, s
     if (step.kind == kWalkStart) {
       stack.back() = Matrix4::Identity();
     } else if (step.kind == kWalkEnter && named) {
-      const CModel& m = scene.m_models[step.model];
+      const Model& m = scene.m_models[step.model];
       const Matrix4 top = stack.back();
       stack.push_back(top);
       stack.back() = PoseModelMatrix(ReferencePose(m, a, k), m.m_origin * scale) * top;
@@ -92,9 +92,9 @@ std::string ReferenceModelScript(const Scene& scene, const std::string& classNam
   std::vector<int32_t> indices;
   const size_t materialCount = scene.m_materials.size();
   for (size_t i = 0; i < scene.m_models.size(); ++i) {
-    const CModel& model = scene.m_models[i];
+    const Model& model = scene.m_models[i];
     for (size_t f = 0; f < model.m_faces.size(); ++f) {
-      const CFace& face = model.m_faces[f];
+      const Face& face = model.m_faces[f];
       const size_t corners = face.m_indices.size();
       if (corners != 3 && corners != 4) continue;
       bool inside = true;
@@ -105,9 +105,9 @@ std::string ReferenceModelScript(const Scene& scene, const std::string& classNam
         material = materialCount ? static_cast<int32_t>(materialCount - 1) : 0;
       const std::vector<size_t> order = corners == 3 ? std::vector<size_t>{0, 1, 2} : std::vector<size_t>{0, 1, 2, 2, 3, 0};
       for (size_t j : order) {
-        const CVector& p = model.m_vertices[face.m_indices[j]];
-        const CVector n = model.m_cornerRecords.NormalOr(f, j, face.m_normal);
-        const CUV uv = j < face.m_uvs.size() ? face.m_uvs[j] : CUV{};
+        const Vector3& p = model.m_vertices[face.m_indices[j]];
+        const Vector3 n = model.m_cornerRecords.NormalOr(f, j, face.m_normal);
+        const TexCoord uv = j < face.m_uvs.size() ? face.m_uvs[j] : TexCoord{};
         const ExportVertex e{p.x * scale, p.y * scale, p.z * scale, n.x, n.y, n.z, material, uv.u, uv.v, static_cast<int32_t>(i)};
         size_t found = 0;
         while (found < vertices.size() && !vertices[found].SameAs(e)) ++found;
@@ -117,7 +117,7 @@ std::string ReferenceModelScript(const Scene& scene, const std::string& classNam
     }
   }
 
-  auto material = [&](const CMaterial& m) {
+  auto material = [&](const Material& m) {
     std::string line = in + "this.setMaterial(";
     for (float v : {m.m_color[0], m.m_color[1], m.m_color[2], m.m_color[3], m.m_diffuse, m.m_ambient, m.m_emissive,
                     m.m_specular})
@@ -128,8 +128,8 @@ std::string ReferenceModelScript(const Scene& scene, const std::string& classNam
       line += webgpu ? ",\"" + ScriptString(texture, '"') + "\"" : ",initTexture(\"" + ScriptString(texture, '"') + "\")";
     r.Line(line + ");");
   };
-  for (const CMaterial& m : scene.m_materials) material(m);
-  if (scene.m_materials.empty() && !vertices.empty()) material(CMaterial{});
+  for (const Material& m : scene.m_materials) material(m);
+  if (scene.m_materials.empty() && !vertices.empty()) material(Material{});
   r.Line("");
   for (const ExportVertex& v : vertices) {
     char buffer[64];
@@ -149,11 +149,11 @@ std::string ReferenceModelScript(const Scene& scene, const std::string& classNam
   if (!scene.m_models.empty()) {
     r.Line("");
     for (size_t a = 0; a < scene.m_animationNames.size(); ++a) {
-      const CModel& first = scene.m_models[0];
+      const Model& first = scene.m_models[0];
       const size_t frames = a < first.m_tracks.size() ? first.m_tracks[a].size() : 0;
       for (size_t k = 0; k < frames; ++k) {
         for (size_t q = 0; q < scene.m_models.size(); ++q) {
-          const CModel& model = scene.m_models[q];
+          const Model& model = scene.m_models[q];
           const size_t own = a < model.m_tracks.size() ? model.m_tracks[a].size() : 0;
           const Matrix4 m = own == 0 ? Matrix4::Identity()
                                      : ReferenceMatrix(scene, q, a, std::min(k, own - 1), scale).value_or(Matrix4::Identity());
@@ -192,7 +192,7 @@ Scene GeneratedScene(uint32_t seed) {
   scene.m_materials.clear();
   const int materials = pick(4);
   for (int m = 0; m < materials; ++m) {
-    CMaterial material;
+    Material material;
     material.m_color[0] = value();
     material.m_power = value();
     if (pick(2)) material.m_texture = pick(2) ? "tex\\wood.png" : "\x96\xd8.bmp";
@@ -202,7 +202,7 @@ Scene GeneratedScene(uint32_t seed) {
   scene.m_animationNames.assign(animations, "Animation");
   const int models = pick(9);
   for (int i = 0; i < models; ++i) {
-    CModel model;
+    Model model;
     const int parentChoice = pick(6);
     model.m_parent = parentChoice < 2 ? kNoModel : parentChoice == 5 ? 40 : pick(models);  // may loop or point nowhere
     model.m_origin = {value(), value(), value()};
@@ -210,7 +210,7 @@ Scene GeneratedScene(uint32_t seed) {
     for (int v = 0; v < vertexCount; ++v) model.m_vertices.push_back({value(), value(), value()});
     const int faces = pick(12);
     for (int f = 0; f < faces; ++f) {
-      CFace face;
+      Face face;
       const int corners = 2 + pick(4);
       for (int c = 0; c < corners; ++c) face.m_indices.push_back(pick(30) == 0 ? vertexCount + 3 : pick(vertexCount));
       const int uvs = pick(corners + 1);
@@ -221,10 +221,10 @@ Scene GeneratedScene(uint32_t seed) {
     if (pick(3)) RebuildModelGeometry(model, scene.m_materials.size());
     for (int a = 0; a < animations; ++a) {
       Track track(static_cast<size_t>(pick(7)));
-      for (CAnimation& pose : track) {
+      for (Pose& pose : track) {
         pose.m_position = {value(), value(), value()};
         pose.m_rotation = {value() * 30.0f, value(), value() * 10.0f};
-        pose.m_scale = pick(4) ? CVector{1, 1, 1} : CVector{value(), 1, value()};
+        pose.m_scale = pick(4) ? Vector3{1, 1, 1} : Vector3{value(), 1, value()};
       }
       if (pick(8) || a == 0) model.m_tracks.push_back(track);  // some models lack later animations
     }
@@ -257,13 +257,13 @@ TEST(ExportEquivalence, GridOfSharedVertices) {
   ScratchFolder temp{"qv export"};
   const std::string path = temp.Path("Model_grid.js");
   Scene scene;
-  CModel grid;
+  Model grid;
   const int n = 60;
   for (int y = 0; y <= n; ++y)
     for (int x = 0; x <= n; ++x) grid.m_vertices.push_back({float(x), float(y), float((x * y) % 7) * 0.25f});
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
-      CFace face;
+      Face face;
       const int a = y * (n + 1) + x;
       face.m_indices = {a, a + 1, a + n + 2, a + n + 1};
       grid.m_faces.push_back(face);
@@ -286,11 +286,11 @@ TEST(ExportEquivalence, ManyVerticesAtOnePoint) {
   ScratchFolder temp{"qv export"};
   const std::string path = temp.Path("Model_point.js");
   Scene scene;
-  scene.m_materials = {CMaterial{}, CMaterial{}};
-  CModel model;
+  scene.m_materials = {Material{}, Material{}};
+  Model model;
   model.m_vertices = {{1, 2, 3}, {1, 2, 3}, {-0.0f, 0, 0}, {0, 0, 0}};
   for (int f = 0; f < 3000; ++f) {
-    CFace face;
+    Face face;
     face.m_indices = {f % 2, (f + 1) % 4, 2 + f % 2};
     face.m_uvs = {{float(f % 37), float(f % 11)}, {float(f % 5), 0}, {0, float(f % 23)}};
     face.m_material = f % 3;

@@ -95,8 +95,8 @@ std::vector<Matrix4> WorldMatrices(const GltfAsset& asset, size_t animation, siz
 
 // ---- scenes ----
 
-CModel Cube(const char* name, int32_t parent, CVector pivot, int32_t material = 0) {
-  CModel model;
+Model Cube(const char* name, int32_t parent, Vector3 pivot, int32_t material = 0) {
+  Model model;
   model.m_name = name;
   model.m_parent = parent;
   model.m_origin = pivot;
@@ -105,7 +105,7 @@ CModel Cube(const char* name, int32_t parent, CVector pivot, int32_t material = 
     model.m_vertices.push_back({pivot.x + (v & 1 ? 10.f : -10.f), pivot.y + (v & 2 ? 10.f : -10.f),
                                 pivot.z + (v & 4 ? 10.f : -10.f)});
   for (auto q : {std::array{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}}) {
-    CFace face;
+    Face face;
     face.m_indices = {q[0], q[1], q[2], q[3]};
     face.m_material = material;
     model.m_faces.push_back(face);
@@ -115,8 +115,8 @@ CModel Cube(const char* name, int32_t parent, CVector pivot, int32_t material = 
   return model;
 }
 
-void Key(CModel& model, size_t animation, size_t frame, CVector position, CVector rotation, CVector scale) {
-  CAnimation& pose = model.m_tracks[animation][frame];
+void Key(Model& model, size_t animation, size_t frame, Vector3 position, Vector3 rotation, Vector3 scale) {
+  Pose& pose = model.m_tracks[animation][frame];
   pose.m_position = position;
   pose.m_rotation = rotation;
   pose.m_scale = scale;
@@ -130,8 +130,8 @@ Scene ThreeLevelScene() {
   scene.m_materials.resize(1);
   scene.m_animationNames = {"Animation_0", "\x83\x41\x83\x6a\x83\x81"};  // "アニメ"
   scene.m_models = {Cube("Base", kNoModel, {5, 0, 0}), Cube("Arm", 0, {0, 40, 3}), Cube("Hand", 1, {-7, 80, 1})};
-  for (CModel& model : scene.m_models) model.m_tracks = {Track(31), Track(11)};
-  for (CModel& model : scene.m_models)
+  for (Model& model : scene.m_models) model.m_tracks = {Track(31), Track(11)};
+  for (Model& model : scene.m_models)
     for (Track& track : model.m_tracks) track[0].m_key = 1;
   Key(scene.m_models[0], 0, 30, {100, -20, 5}, {30, 370, -45}, {1.5f, 1, 0.5f});
   Key(scene.m_models[1], 0, 15, {0, 10, 0}, {-80, 20, 170}, {1, 2, 1});
@@ -210,7 +210,7 @@ TEST(GltfExport, ModelsAreOuterAndInnerNodesNestedAsTheTree) {
 TEST(GltfExport, NumbersThatAreNotFiniteBecomeNeutralValues) {
   Scene scene = ThreeLevelScene();
   const float nan = std::nanf(""), inf = INFINITY;
-  CAnimation& pose = scene.m_models[2].m_tracks[0][5];
+  Pose& pose = scene.m_models[2].m_tracks[0][5];
   pose.m_position = {nan, 1, 2};
   pose.m_rotation = {inf, 0, 0};
   pose.m_scale = {1, nan, 2};
@@ -246,10 +246,10 @@ TEST(GltfExport, MeshesHoldTheViewportsTrianglesTurnedForGltf) {
   for (const MeshCase& c : cases) {
     Scene scene;
     scene.m_materials.resize(1);
-    CModel model;
+    Model model;
     model.m_vertices = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {5, 20, 0}};
     for (const IndexList& indices : c.faces) {
-      CFace face;
+      Face face;
       face.m_indices = indices;
       model.m_faces.push_back(face);
     }
@@ -273,9 +273,9 @@ TEST(GltfExport, WindingSwapKeepsTheCornerNormalsOnTheFrontSide) {
   const std::vector<float> n = Floats(asset, primitive["attributes"]["NORMAL"]);
   const std::vector<uint32_t> index = Indices(asset, primitive["indices"]);
   for (size_t t = 0; t < index.size(); t += 3) {
-    auto at = [&](int k) { return CVector{p[3 * index[t + k]], p[3 * index[t + k] + 1], p[3 * index[t + k] + 2]}; };
-    const CVector e1 = at(1) - at(0), e2 = at(2) - at(0);
-    const CVector ccw{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x};
+    auto at = [&](int k) { return Vector3{p[3 * index[t + k]], p[3 * index[t + k] + 1], p[3 * index[t + k] + 2]}; };
+    const Vector3 e1 = at(1) - at(0), e2 = at(2) - at(0);
+    const Vector3 ccw{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x};
     const uint32_t v = index[t];
     EXPECT_GT(ccw.x * n[3 * v] + ccw.y * n[3 * v + 1] + ccw.z * n[3 * v + 2], 0.0f) << "triangle " << t / 3;
   }
@@ -284,10 +284,10 @@ TEST(GltfExport, WindingSwapKeepsTheCornerNormalsOnTheFrontSide) {
 TEST(GltfExport, OnePrimitivePerMaterialAndWideIndicesPastSixtyFiveThousandVertices) {
   Scene scene;
   scene.m_materials.resize(3);
-  CModel big;
+  Model big;
   for (int i = 0; i < 70000; ++i) big.m_vertices.push_back({float(i), float(i % 7), 0});
   for (int i = 0; i + 2 < 70000; i += 3) {
-    CFace face;
+    Face face;
     face.m_indices = {i, i + 1, i + 2};
     face.m_material = (i / 3) % 2 == 0 ? 2 : 0;
     big.m_faces.push_back(face);
@@ -316,7 +316,7 @@ TEST(GltfExport, HiddenModelKeepsItsNodeWithoutAMesh) {
 TEST(GltfExport, MaterialsCarryColourAlphaEmissiveAndRoughness) {
   Scene scene = ThreeLevelScene();
   scene.m_materials.resize(2);
-  CMaterial& glass = scene.m_materials[1];
+  Material& glass = scene.m_materials[1];
   glass.m_name = "\x90\xd4";  // "赤"
   glass.m_color[0] = 1, glass.m_color[1] = 0.5f, glass.m_color[2] = 0, glass.m_color[3] = 0.5f;
   glass.m_emissive = 0.5f;
@@ -339,7 +339,7 @@ TEST(GltfExport, TexturesAreEmbeddedOnceAndAMissingOneIsLeftOutWithAWarning) {
   scene.m_materials[1].m_texture = "TEXTURE.PNG";  // the same file, found ignoring letter case
   scene.m_materials[2].m_texture = "missing.bmp";
   scene.m_materials[1].m_emissive = 0.5f;  // glows through its texture, as in the viewport
-  for (CFace& face : scene.m_models[0].m_faces) face.m_uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (Face& face : scene.m_models[0].m_faces) face.m_uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   GltfExportOptions options;
   options.textures.documentFolder = std::string(QV_TEST_DATA_DIR) + "/mqo";
   std::vector<std::string> warnings;
@@ -435,11 +435,11 @@ Scene TexturedScene(const std::vector<std::string>& textures) {
   Scene scene;
   scene.m_animationNames = {"Animation_0"};
   for (size_t i = 0; i < textures.size(); ++i) {
-    CMaterial material;
+    Material material;
     material.m_texture = textures[i];
     scene.m_materials.push_back(material);
-    CModel cube = Cube(("Cube" + std::to_string(i)).c_str(), kNoModel, {30.0f * i, 0, 0}, static_cast<int32_t>(i));
-    for (CFace& face : cube.m_faces) face.m_uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Model cube = Cube(("Cube" + std::to_string(i)).c_str(), kNoModel, {30.0f * i, 0, 0}, static_cast<int32_t>(i));
+    for (Face& face : cube.m_faces) face.m_uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     cube.m_tracks = {Track(2)};
     cube.m_tracks[0][0].m_key = 1;
     scene.m_models.push_back(std::move(cube));

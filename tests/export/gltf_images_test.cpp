@@ -77,7 +77,7 @@ TEST(GltfImages, PngLosesItsNotesAndOtherFormatsBecomePngWithTheSamePixels) {
   TextureLookup lookup;
   lookup.documentFolder = folder.path().string();
   for (const Case& c : cases) {
-    CMaterial material;
+    Material material;
     material.m_texture = c.texture;
     std::string failure;
     const auto texture = ResolveTexture(material, lookup, failure);
@@ -163,7 +163,7 @@ TEST(GltfImages, DamagedPngsAreWrittenAgainFromTheirPixels) {
     std::vector<uint8_t> png = sound;
     c.apply(png);
     WriteBytes(folder.Path("damaged.png"), png);
-    CMaterial material;
+    Material material;
     material.m_texture = "damaged.png";
     std::string failure;
     const auto texture = ResolveTexture(material, lookup, failure);

@@ -20,16 +20,16 @@ using testing::ScratchFolder;
 // A scene holding only the default material (the state of a new document).
 Scene DefaultMaterialScene() {
   Scene scene;
-  scene.m_materials.push_back(CMaterial{});
+  scene.m_materials.push_back(Material{});
   return scene;
 }
 
 // One quad with corners 0, 1, 2, 3 in the z = 0 plane, no texture coordinates; one animation of
 // `frames` identity poses.
-CModel QuadModel(size_t frames) {
-  CModel model;
+Model QuadModel(size_t frames) {
+  Model model;
   model.m_vertices = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
-  CFace quad;
+  Face quad;
   quad.m_indices = {0, 1, 2, 3};
   model.m_faces.push_back(quad);
   model.m_tracks.push_back(Track(frames));
@@ -111,17 +111,17 @@ TEST(ModelScript, QuadWithTwoFrames) {
 TEST(ModelScript, MaterialLinesWithTextures) {
   ScratchFolder temp{"qv export"};
   Scene scene;
-  CMaterial plain;
+  Material plain;
   plain.m_color[0] = 0.1235f;  // just below 0.1235 as a float
   plain.m_color[3] = 0.5f;
   plain.m_power = 12.345f;
-  CMaterial wood;
+  Material wood;
   wood.m_texture = "C:\\tex\\wood.png";
-  CMaterial japanese;
+  Material japanese;
   japanese.m_texture = "tex\\\x96\xd8\x96\xda.bmp";  // 木目 in code page 932: its trail byte is no separator
-  CMaterial quoted;
+  Material quoted;
   quoted.m_texture = "a\"b.png";
-  CMaterial folderOnly;
+  Material folderOnly;
   folderOnly.m_texture = "tex/";
   scene.m_materials = {plain, wood, japanese, quoted, folderOnly};
   const std::string gl = WriteWebGL(scene, temp);
@@ -143,19 +143,19 @@ TEST(ModelScript, MaterialLinesWithTextures) {
 TEST(ModelScript, GeometryRules) {
   ScratchFolder temp{"qv export"};
   Scene scene = DefaultMaterialScene();
-  scene.m_materials.push_back(CMaterial{});
-  CModel model;
+  scene.m_materials.push_back(Material{});
+  Model model;
   model.m_vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
-  CFace a;
+  Face a;
   a.m_indices = {0, 1, 2};
   a.m_uvs = {{0.5f, 0.25f}};  // shorter than the face
   a.m_normal = {0, 0, -1};    // no corner records: the face normal
   a.m_material = 7;           // beyond the list
-  CFace pentagon;
+  Face pentagon;
   pentagon.m_indices = {0, 1, 2, 3, 0};
-  CFace broken;
+  Face broken;
   broken.m_indices = {0, 1, 9};
-  CFace b = a;  // the same three corners again: no new vertex
+  Face b = a;  // the same three corners again: no new vertex
   b.m_material = -3;
   model.m_faces = {a, pentagon, broken, b};
   model.m_tracks.push_back(Track(1));
@@ -192,16 +192,16 @@ TEST(ModelScript, MatrixBlock) {
   ScratchFolder temp{"qv export"};
   Scene scene = DefaultMaterialScene();
   scene.m_animationNames = {"Animation_0", "Animation_1"};
-  CModel parent;
+  Model parent;
   parent.m_tracks = {Track(3), Track(2)};
   for (int k = 0; k < 3; ++k) parent.m_tracks[0][k].m_position = {10.0f * k, 0, 0};
   parent.m_tracks[1][1].m_position = {0, 5, 0};
-  CModel child;
+  Model child;
   child.m_parent = 0;
   child.m_tracks = {Track(2), Track(2)};  // one frame short in animation 0
   child.m_tracks[0][0].m_position = {0, 0, 1};
   child.m_tracks[0][1].m_position = {0, 0, 2};
-  CModel orphan;
+  Model orphan;
   orphan.m_parent = 7;  // no such model: the walk passes it by
   orphan.m_tracks = {Track(3), Track(2)};
   orphan.m_tracks[0][0].m_position = {9, 9, 9};
@@ -232,9 +232,9 @@ TEST(ModelScript, MatrixBlock) {
 TEST(ModelScript, FrameCountComesFromTheFirstModel) {
   ScratchFolder temp{"qv export"};
   Scene scene = DefaultMaterialScene();
-  CModel first;
+  Model first;
   first.m_tracks = {Track(1)};
-  CModel second;
+  Model second;
   second.m_tracks = {Track(4)};
   scene.m_models = {first, second};
   RebuildHierarchyWalk(scene);
@@ -291,9 +291,9 @@ namespace {
 // Appending follows the list as it stands: a model appended twice, or entries put there by other
 // code, are found as a scan from the start would find them.
 TEST(ExportGeometry, AppendingAgainFindsTheFirstEntries) {
-  CModel model;
+  Model model;
   model.m_vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
-  CFace quad;
+  Face quad;
   quad.m_indices = {0, 1, 2, 3};
   model.m_faces = {quad};
   {

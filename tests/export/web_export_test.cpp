@@ -46,7 +46,7 @@ std::set<std::string> SiteFiles(const std::string& kind, const std::string& titl
 class WebExportTest : public ::testing::Test {
  protected:
   WebExportTest() : doc(ui, scene) {
-    scene.m_materials.push_back(CMaterial{});
+    scene.m_materials.push_back(Material{});
     // A program folder holding a runtime library whose files name themselves.
     for (WebExportKind kind : {WebExportKind::kWebGL, WebExportKind::kWebGPU}) {
       const fs::path folder = programFolder.path() / "DoNotTouch" / FolderWord(kind);
@@ -65,7 +65,7 @@ class WebExportTest : public ::testing::Test {
   ScratchFolder programFolder{"qv export"};
   SilentInteraction ui;
   Scene scene;
-  CMotionDoc doc;
+  MotionDoc doc;
 };
 
 TEST_F(WebExportTest, WebGLSiteLayout) {
@@ -114,7 +114,7 @@ TEST_F(WebExportTest, BothKindsIntoOneFolderAndAgain) {
 
 TEST_F(WebExportTest, EmptyTitleIsRefused) {
   fs::create_directories(Site());
-  scene.m_models.push_back(CModel{});
+  scene.m_models.push_back(Model{});
   scene.m_models[0].m_tracks = {Track(3)};
   scene.m_models[0].m_tracks[0][1].m_position = {5, 5, 5};  // not a key: an export would rebuild it
   for (const char* chosen : {"site/.html", "site/"}) {
@@ -126,7 +126,7 @@ TEST_F(WebExportTest, EmptyTitleIsRefused) {
   EXPECT_EQ(ui.messages[0], kEmptyTitleMessage);
   EXPECT_TRUE(FilesBelow(Site()).empty());
   EXPECT_FALSE(doc.IsModified());
-  EXPECT_EQ(scene.m_models[0].m_tracks[0][1].m_position, (CVector{5, 5, 5}));
+  EXPECT_EQ(scene.m_models[0].m_tracks[0][1].m_position, (Vector3{5, 5, 5}));
 }
 
 // Whatever fails, the export writes nothing: an earlier site stays byte for byte, no page is
@@ -209,7 +209,7 @@ TEST_F(WebExportTest, BackslashInTheNameIsRefused) {
 TEST_F(WebExportTest, FramesFollowTheKeys) {
   fs::create_directories(Site());
   scene.m_hermite = false;
-  CModel model;
+  Model model;
   model.m_tracks = {Track(3)};
   model.m_tracks[0][0].m_key = 1;
   model.m_tracks[0][2].m_key = 1;
@@ -282,7 +282,7 @@ TEST(WebExportInstall, SaveAsWritesThePage) {
   const std::string page = temp.Path("saved.html");
   SaveAsWebPage ui({page, SaveType::kWebGPU});
   Scene scene;
-  CMotionDoc doc(ui, scene);
+  MotionDoc doc(ui, scene);
   const std::filesystem::path runtime = temp.path() / "DoNotTouch/webgpu";
   std::filesystem::create_directories(runtime);
   for (const std::string& name : RuntimeFileNames(WebExportKind::kWebGPU))

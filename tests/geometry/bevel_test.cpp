@@ -75,9 +75,9 @@ double NextStepRise(const BevelParameters& bevel, double rise) {
 }
 
 // Front cap: the faces lying wholly at the front face's height, by their area.
-double CapArea(const CModel& model, float front) {
+double CapArea(const Model& model, float front) {
   double area = 0;
-  for (const CFace& face : model.m_faces) {
+  for (const Face& face : model.m_faces) {
     bool atFront = true;
     for (int32_t v : face.m_indices) atFront = atFront && model.m_vertices[v].z == front;
     if (atFront && face.m_indices.size() == 3) area += std::fabs(testing::CapFaceArea(model, face));
@@ -93,21 +93,21 @@ struct Section {
 };
 
 // The solid cut by the plane at height z (no vertex may lie on it).
-Section SectionAt(const CModel& model, float z) {
+Section SectionAt(const Model& model, float z) {
   struct Segment {
     std::pair<int32_t, int32_t> from, to;  // the edges the ends lie on
     double ax, ay, bx, by;
   };
   auto crossing = [&](int32_t a, int32_t b, double& x, double& y) {
     if (a > b) std::swap(a, b);  // the same point from both faces of an edge
-    const CVector& p = model.m_vertices[a];
-    const CVector& q = model.m_vertices[b];
+    const Vector3& p = model.m_vertices[a];
+    const Vector3& q = model.m_vertices[b];
     const double t = (double{z} - p.z) / (double{q.z} - p.z);
     x = p.x + t * (double{q.x} - p.x);
     y = p.y + t * (double{q.y} - p.y);
   };
   std::vector<Segment> segments;
-  for (const CFace& face : model.m_faces) {
+  for (const Face& face : model.m_faces) {
     const size_t n = face.m_indices.size();
     Segment s{};
     int ends = 0;
@@ -160,13 +160,13 @@ Section SectionAt(const CModel& model, float z) {
   return section;
 }
 
-double SignedVolume(const CModel& model) {
+double SignedVolume(const Model& model) {
   double volume = 0;
-  for (const CFace& face : model.m_faces) {
-    const CVector& a = model.m_vertices[face.m_indices[0]];
+  for (const Face& face : model.m_faces) {
+    const Vector3& a = model.m_vertices[face.m_indices[0]];
     for (size_t i = 1; i + 1 < face.m_indices.size(); ++i) {
-      const CVector& b = model.m_vertices[face.m_indices[i]];
-      const CVector& c = model.m_vertices[face.m_indices[i + 1]];
+      const Vector3& b = model.m_vertices[face.m_indices[i]];
+      const Vector3& c = model.m_vertices[face.m_indices[i + 1]];
       volume += (double{a.x} * (double{b.y} * c.z - double{b.z} * c.y) - double{a.y} * (double{b.x} * c.z - double{b.z} * c.x) +
                  double{a.z} * (double{b.x} * c.y - double{b.y} * c.x)) / 6;
     }
@@ -197,7 +197,7 @@ TEST_P(BevelledGlyph, ClosedSolidWithTheOutlineDrawnInAlongTheProfile) {
   p.fontSize = kSize;
   p.thickness = c.thickness;
   p.bevel = {c.width, c.depth, c.segments, c.shape};
-  CModel model;
+  Model model;
   ASSERT_TRUE(BuildTextMesh(*font, std::u32string(1, c.character), p, 0, model));
   ASSERT_FALSE(model.m_faces.empty());
   GlyphOutline glyph;
@@ -205,7 +205,7 @@ TEST_P(BevelledGlyph, ClosedSolidWithTheOutlineDrawnInAlongTheProfile) {
 
   EXPECT_EQ(testing::OpenEdges(model), 0);
   EXPECT_EQ(testing::EdgesNotSharedByTwo(model), 0);
-  CModel flat;
+  Model flat;
   ASSERT_TRUE(BuildTextMesh(*font, std::u32string(1, c.character), p.subdivisions, kSize, c.thickness, 0, flat));
   EXPECT_GT(SignedVolume(model) * SignedVolume(flat), 0) << "the solid is turned inside out";
   EXPECT_LT(std::fabs(SignedVolume(model)), std::fabs(SignedVolume(flat)));
@@ -282,13 +282,13 @@ TEST(BevelledText, FaceEstimateCountsTheBands) {
   auto font = testing::InstalledFont("DejaVu Sans");
   if (!font) GTEST_SKIP() << "DejaVu Sans is not installed";
   TextParameters p;
-  CModel flat;
+  Model flat;
   ASSERT_TRUE(BuildTextMesh(*font, U"BO", p, 0, flat));
   const int64_t limit = 3 * static_cast<int64_t>(flat.m_faces.size());
-  CModel again;
+  Model again;
   EXPECT_TRUE(BuildTextMesh(*font, U"BO", p, 0, again, nullptr, limit));
   p.bevel = {2.0f, 2.0f, 4, BevelShape::kRound};
-  CModel bevelled;
+  Model bevelled;
   EXPECT_FALSE(BuildTextMesh(*font, U"BO", p, 0, bevelled, nullptr, limit));
   EXPECT_TRUE(bevelled.m_faces.empty());
   EXPECT_TRUE(BuildTextMesh(*font, U"BO", p, 0, bevelled));
@@ -340,15 +340,15 @@ TEST(BevelledText, CreateTextModelHoldsTheDepthToHalfTheThickness) {
   p.bevel = {2.0f, 50.0f, 4, BevelShape::kRound};
   const int32_t index = CreateTextModel(scene, p);
   ASSERT_GE(index, 0);
-  const CModel& model = scene.m_models[index];
+  const Model& model = scene.m_models[index];
   EXPECT_FLOAT_EQ(model.m_boundsMin.z, -5.0f);
   EXPECT_FLOAT_EQ(model.m_boundsMax.z, 5.0f);
   EXPECT_EQ(testing::EdgesNotSharedByTwo(model), 0);
   // A wall has edges straight along the thickness.
-  for (const CFace& face : model.m_faces)
+  for (const Face& face : model.m_faces)
     for (size_t i = 0; i < face.m_indices.size(); ++i) {
-      const CVector& a = model.m_vertices[face.m_indices[i]];
-      const CVector& b = model.m_vertices[face.m_indices[(i + 1) % face.m_indices.size()]];
+      const Vector3& a = model.m_vertices[face.m_indices[i]];
+      const Vector3& b = model.m_vertices[face.m_indices[(i + 1) % face.m_indices.size()]];
       EXPECT_FALSE(a.x == b.x && a.y == b.y) << "a wall where there is none";
     }
 }

@@ -106,7 +106,7 @@ void ExpectImport(const std::filesystem::path& root, const CorpusFile& file) {
   EXPECT_EQ(result.code, file.code) << MqoResultText(result.code) << " at line " << result.line;
   EXPECT_EQ(static_cast<int>(scene.m_models.size()), file.objects);
   int vertices = 0, faces = 0;
-  for (const CModel& model : scene.m_models) {
+  for (const Model& model : scene.m_models) {
     vertices += static_cast<int>(model.m_vertices.size());
     faces += static_cast<int>(model.m_faces.size());
     // Every kept model is complete: id, top level, tracks, smoothing records, drawable faces.
@@ -116,7 +116,7 @@ void ExpectImport(const std::filesystem::path& root, const CorpusFile& file) {
     ASSERT_EQ(static_cast<int>(model.m_tracks[0].size()), scene.m_lastFrame + 1);
     EXPECT_EQ(model.m_tracks[0][0].m_key, 1);
     EXPECT_EQ(model.m_vertexRecords.size(), model.m_vertices.size());
-    for (const CFace& face : model.m_faces) {
+    for (const Face& face : model.m_faces) {
       ASSERT_TRUE(face.m_indices.size() == 3 || face.m_indices.size() == 4);
       for (int32_t index : face.m_indices) {
         ASSERT_GE(index, 0);
@@ -132,7 +132,7 @@ void ExpectImport(const std::filesystem::path& root, const CorpusFile& file) {
   EXPECT_EQ(scene.m_materials.empty(), refused);
 
   int loaded = 0;
-  for (const CMaterial& material : scene.m_materials) {
+  for (const Material& material : scene.m_materials) {
     if (!material.m_image.empty()) {
       ++loaded;
       EXPECT_FALSE(material.m_texture.empty());

@@ -124,14 +124,14 @@ std::vector<std::unique_ptr<OutlineContour>> CopyContours(const GlyphOutline& ou
   return copy;
 }
 
-int OpenEdges(const CModel& model) {
+int OpenEdges(const Model& model) {
   std::map<std::tuple<float, float, float>, int32_t> ids;
   std::vector<int32_t> welded;
-  for (const CVector& v : model.m_vertices)
+  for (const Vector3& v : model.m_vertices)
     welded.push_back(ids.emplace(std::make_tuple(v.x, v.y, v.z), static_cast<int32_t>(ids.size())).first->second);
   // Runs from the lower to the higher vertex count +1, the other way -1.
   std::map<std::pair<int32_t, int32_t>, int> balance;
-  for (const CFace& face : model.m_faces) {
+  for (const Face& face : model.m_faces) {
     const size_t k = face.m_indices.size();
     for (size_t i = 0; i < k; ++i) {
       int32_t a = welded[face.m_indices[i]], b = welded[face.m_indices[(i + 1) % k]];
@@ -147,24 +147,24 @@ int OpenEdges(const CModel& model) {
 
 namespace {
 
-std::vector<int32_t> Welded(const CModel& model) {
+std::vector<int32_t> Welded(const Model& model) {
   std::map<std::tuple<float, float, float>, int32_t> ids;
   std::vector<int32_t> welded;
   welded.reserve(model.m_vertices.size());
-  for (const CVector& v : model.m_vertices)
+  for (const Vector3& v : model.m_vertices)
     welded.push_back(ids.emplace(std::make_tuple(v.x, v.y, v.z), static_cast<int32_t>(ids.size())).first->second);
   return welded;
 }
 
 }  // namespace
 
-int EdgesNotSharedByTwo(const CModel& model) {
+int EdgesNotSharedByTwo(const Model& model) {
   const std::vector<int32_t> welded = Welded(model);
   struct Use {
     int faces = 0, balance = 0;
   };
   std::map<std::pair<int32_t, int32_t>, Use> uses;
-  for (const CFace& face : model.m_faces) {
+  for (const Face& face : model.m_faces) {
     const size_t k = face.m_indices.size();
     for (size_t i = 0; i < k; ++i) {
       int32_t a = welded[face.m_indices[i]], b = welded[face.m_indices[(i + 1) % k]];
@@ -180,13 +180,13 @@ int EdgesNotSharedByTwo(const CModel& model) {
   return bad;
 }
 
-int FlatFaces(const CModel& model) {
+int FlatFaces(const Model& model) {
   int flat = 0;
-  for (const CFace& face : model.m_faces) {
+  for (const Face& face : model.m_faces) {
     if (face.m_indices.size() != 3) continue;
-    const CVector& a = model.m_vertices[face.m_indices[0]];
-    const CVector& b = model.m_vertices[face.m_indices[1]];
-    const CVector& c = model.m_vertices[face.m_indices[2]];
+    const Vector3& a = model.m_vertices[face.m_indices[0]];
+    const Vector3& b = model.m_vertices[face.m_indices[1]];
+    const Vector3& c = model.m_vertices[face.m_indices[2]];
     const double ux = double{b.x} - a.x, uy = double{b.y} - a.y, uz = double{b.z} - a.z;
     const double wx = double{c.x} - a.x, wy = double{c.y} - a.y, wz = double{c.z} - a.z;
     const double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;

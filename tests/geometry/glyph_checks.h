@@ -57,10 +57,10 @@ inline double FilledArea(const GlyphOutline& outline) {
 }
 
 // Area of a face seen with x right and y up, positive for the clockwise winding of text caps.
-inline double CapFaceArea(const CModel& model, const CFace& face) {
-  const CVector& a = model.m_vertices[face.m_indices[0]];
-  const CVector& b = model.m_vertices[face.m_indices[1]];
-  const CVector& c = model.m_vertices[face.m_indices[2]];
+inline double CapFaceArea(const Model& model, const Face& face) {
+  const Vector3& a = model.m_vertices[face.m_indices[0]];
+  const Vector3& b = model.m_vertices[face.m_indices[1]];
+  const Vector3& c = model.m_vertices[face.m_indices[2]];
   return -((static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
            (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x)) /
          2;
@@ -71,7 +71,7 @@ struct CapAreas {
   double coveredArea = 0;   // every face counts positive
 };
 
-inline CapAreas CapAreasOf(const CModel& model, size_t firstFace = 0, size_t endFace = SIZE_MAX) {
+inline CapAreas CapAreasOf(const Model& model, size_t firstFace = 0, size_t endFace = SIZE_MAX) {
   CapAreas areas;
   for (size_t f = firstFace; f < std::min(endFace, model.m_faces.size()); ++f) {
     double a = CapFaceArea(model, model.m_faces[f]);
@@ -98,19 +98,19 @@ std::vector<std::unique_ptr<OutlineContour>> CopyContours(const GlyphOutline& ou
 // Edges of the solid, its vertices welded by position, that its faces do not run as often in one
 // direction as in the other: 0 for a closed surface. Edges shared by four faces, two each way,
 // pass this check; EdgesNotSharedByTwo below finds them.
-int OpenEdges(const CModel& model);
+int OpenEdges(const Model& model);
 
 // Edges of the solid, its vertices welded by position, that are not shared by exactly two faces
 // running them in opposite directions: 0 for a closed surface without pinches, where no edge is
 // the hinge of three or four faces and no face folds flat onto an edge of others.
-int EdgesNotSharedByTwo(const CModel& model);
+int EdgesNotSharedByTwo(const Model& model);
 
 // Faces with three corners on one line (or fewer than three distinct corners).
-int FlatFaces(const CModel& model);
+int FlatFaces(const Model& model);
 
 // All face indices of the model are valid vertex indices.
-inline bool IndicesValid(const CModel& model) {
-  for (const CFace& face : model.m_faces)
+inline bool IndicesValid(const Model& model) {
+  for (const Face& face : model.m_faces)
     for (int32_t v : face.m_indices)
       if (v < 0 || v >= static_cast<int32_t>(model.m_vertices.size())) return false;
   return true;

@@ -56,7 +56,7 @@ SweepResult Sweep(PlatformFont& font, const std::vector<char32_t>& characters) {
     ++r.glyphs;
     const OutlineShape shape = testing::ShapeOf(outline);
     const double filled = testing::FilledArea(outline);
-    CModel model;
+    Model model;
     outline.AddGlyphMesh(model, 0.0f, 0);
     EXPECT_TRUE(testing::IndicesValid(model)) << "U+" << std::hex << uint32_t(c);
     for (const auto& polygon : outline.m_polygons)

@@ -163,7 +163,7 @@ TEST_F(ImportMqoTest, ImportsCannotPassTheScenesLimits) {
   scene.m_materials.emplace_back();
   scene.m_lastFrame = scene.m_previousLastFrame = kMaxLastFrame - 1;
   scene.m_models.resize(10);
-  for (CModel& model : scene.m_models) model.m_tracks.assign(1, Track(1));
+  for (Model& model : scene.m_models) model.m_tracks.assign(1, Track(1));
   const MqoImportResult poses = Import(kHeader + Object("o", triangle));
   EXPECT_EQ(poses.code, kMqoTooManyPoses);
   EXPECT_EQ(poses.modelsAdded, 0);
@@ -198,13 +198,13 @@ TEST_F(ImportMqoTest, KeepsTrianglesAndQuadsCutsPolygonsAndUsesLinesAsThePivot) 
       "\t}\r\n"));
   ASSERT_TRUE(result.ok());
   ASSERT_EQ(scene.m_models.size(), 1u);
-  const CModel& model = scene.m_models[0];
-  EXPECT_EQ(model.m_origin, CVector(7, 8, 9));
+  const Model& model = scene.m_models[0];
+  EXPECT_EQ(model.m_origin, Vector3(7, 8, 9));
   ASSERT_EQ(model.m_faces.size(), 5u);  // triangle, quad, the pentagon as three triangles
   EXPECT_EQ(model.m_faces[0].m_indices.size(), 3u);
   EXPECT_EQ(model.m_faces[1].m_indices.size(), 4u);
   for (size_t f = 2; f < 5; ++f) {
-    const CFace& piece = model.m_faces[f];
+    const Face& piece = model.m_faces[f];
     ASSERT_EQ(piece.m_indices.size(), 3u);
     ASSERT_EQ(piece.m_uvs.size(), 3u);
     for (size_t c = 0; c < 3; ++c) {
@@ -239,7 +239,7 @@ TEST_F(ImportMqoTest, FacesOutsideTheVerticesAreDroppedUnknownMaterialsKept) {
                   "\t\t3 V(0 1 2) M(0)\r\n"
                   "\t}\r\n"));
   ASSERT_TRUE(result.ok());
-  const CModel& model = scene.m_models.at(0);
+  const Model& model = scene.m_models.at(0);
   ASSERT_EQ(model.m_faces.size(), 2u);
   EXPECT_EQ(model.m_faces[0].m_material, 7);  // kept as read; never drawn
   EXPECT_EQ(model.m_faces[1].m_material, 0);
@@ -261,7 +261,7 @@ TEST_F(ImportMqoTest, MaterialIndicesAreOffsetByTheMaterialsAlreadyThere) {
   EXPECT_EQ(result.materialsAdded, 2);
   ASSERT_EQ(scene.m_materials.size(), 4u);
   EXPECT_EQ(scene.m_materials[0].m_number, 0);  // renumbered before the import
-  const CMaterial& red = scene.m_materials[2];
+  const Material& red = scene.m_materials[2];
   EXPECT_EQ(red.m_name, "red");
   EXPECT_EQ(red.m_number, 9);
   EXPECT_EQ(red.m_shader, 3);
@@ -273,7 +273,7 @@ TEST_F(ImportMqoTest, MaterialIndicesAreOffsetByTheMaterialsAlreadyThere) {
   EXPECT_FLOAT_EQ(red.m_specular, 0.2f);
   EXPECT_FLOAT_EQ(red.m_power, 7.0f);
   EXPECT_FLOAT_EQ(red.m_lighting.diffuse.r, 0.8f);  // lighting brought up to date
-  const CMaterial& glass = scene.m_materials[3];
+  const Material& glass = scene.m_materials[3];
   EXPECT_EQ(glass.m_number, 10);
   EXPECT_EQ(glass.m_alphaPlane, "a.psd");  // read after the unknown reflect(...)
   EXPECT_EQ(glass.m_bump, "b.jpg");
@@ -309,11 +309,11 @@ TEST_F(ImportMqoTest, OneDefaultMaterialWhenTheSceneHasNone) {
 
 TEST_F(ImportMqoTest, MirrorAxisOneDoublesTheCubeWithReversedFaces) {
   ASSERT_TRUE(Import(kHeader + Object("cube", "\tmirror 1\r\n\tmirror_axis 1\r\n" + kCubeVertices + kCubeFaces)).ok());
-  const CModel& model = scene.m_models.at(0);
+  const Model& model = scene.m_models.at(0);
   ASSERT_EQ(model.m_vertices.size(), 16u);
   ASSERT_EQ(model.m_faces.size(), 12u);
   EXPECT_EQ(model.m_mirrorAxis, 1);
-  EXPECT_EQ(model.m_vertices[8], CVector(1, 1, 1));  // copy of vertex 0 with x negated
+  EXPECT_EQ(model.m_vertices[8], Vector3(1, 1, 1));  // copy of vertex 0 with x negated
   EXPECT_EQ(model.m_faces[6].m_indices, (IndexList{9, 11, 10, 8}));  // 0 2 3 1 reversed, + 8
 }
 
@@ -353,9 +353,9 @@ TEST_F(ImportMqoTest, BinaryVerticesAreReadFromTheirExactByteCount) {
       "\t\tweit 8 [32]\r\n" + std::string(32, '\n') + "\r\n"
       "\t}\r\n" + kCubeFaces));
   ASSERT_TRUE(result.ok()) << MqoResultText(result.code) << " line " << result.line;
-  const CModel& model = scene.m_models.at(0);
+  const Model& model = scene.m_models.at(0);
   ASSERT_EQ(model.m_vertices.size(), 8u);
-  EXPECT_EQ(model.m_vertices[1], CVector(-1, -1, 1));
+  EXPECT_EQ(model.m_vertices[1], Vector3(-1, -1, 1));
   EXPECT_EQ(std::bit_cast<uint32_t>(model.m_vertices[7].z), 0x7D0A7B0Au);
   EXPECT_EQ(model.m_faces.size(), 6u);
 }
@@ -383,7 +383,7 @@ TEST_F(ImportMqoTest, HalfReadObjectStaysOnlyWithUsableFaces) {
                                   "Object \"half\" {\r\n" + kCubeVertices + "\tface 6 {\r\n\t\t4 V(0 2 3 1)\r\n");
   EXPECT_EQ(result.code, kMqoUnexpectedEnd);
   ASSERT_EQ(scene.m_models.size(), 2u);
-  const CModel& half = scene.m_models[1];
+  const Model& half = scene.m_models[1];
   EXPECT_EQ(half.m_name, "half");
   EXPECT_EQ(half.m_id, 7);
   EXPECT_EQ(half.m_faces.size(), 1u);
@@ -431,12 +431,12 @@ TEST_F(ImportMqoTest, NamesAreMadeUniqueAndModelsComplete) {
   EXPECT_EQ(scene.m_models[1].m_name, "cube_3");
   EXPECT_EQ(scene.m_models[2].m_name, "CUBE_2");
   for (size_t i = 1; i < 3; ++i) {
-    const CModel& model = scene.m_models[i];
+    const Model& model = scene.m_models[i];
     EXPECT_EQ(model.m_parent, kNoModel);
     EXPECT_EQ(model.m_parentName, "<NULL>");
     EXPECT_EQ(model.m_tracks.at(0).at(0).m_key, 1);
-    EXPECT_EQ(model.m_boundsMax, CVector(1, 1, 1));
-    EXPECT_EQ(model.m_boundsMin, CVector(-1, -1, -1));
+    EXPECT_EQ(model.m_boundsMax, Vector3(1, 1, 1));
+    EXPECT_EQ(model.m_boundsMin, Vector3(-1, -1, -1));
     EXPECT_EQ(model.m_vertexRecords.size(), 8u);
   }
 }
@@ -494,8 +494,8 @@ TEST(MqoFuzzSeeds, ImportWithoutFault) {
     options.loadTextures = false;
     const MqoImportResult result = ImportMQO(scene, entry.path().string(), options);
     EXPECT_TRUE(result.opened) << entry.path();
-    for (const CModel& model : scene.m_models) {
-      for (const CFace& face : model.m_faces) {
+    for (const Model& model : scene.m_models) {
+      for (const Face& face : model.m_faces) {
         for (int32_t index : face.m_indices) ASSERT_LT(static_cast<size_t>(index), model.m_vertices.size());
       }
     }

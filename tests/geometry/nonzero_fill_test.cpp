@@ -34,7 +34,7 @@ struct GlyphCheck {
 GlyphCheck Check(GlyphOutline& outline) {
   GlyphCheck r;
   r.filled = testing::RasterFilledArea(testing::CopyContours(outline));
-  CModel model;
+  Model model;
   outline.AddGlyphMesh(model, 0.0f, 0);
   const auto areas = testing::CapAreasOf(model);
   r.signedCap = areas.signedArea;

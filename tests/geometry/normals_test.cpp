@@ -9,60 +9,60 @@
 namespace qv {
 namespace {
 
-CFace Face(std::vector<int32_t> indices, int32_t material = 0) {
-  CFace f;
+Face MakeFace(std::vector<int32_t> indices, int32_t material = 0) {
+  Face f;
   f.m_indices.assign(indices.begin(), indices.end());
   f.m_material = material;
   return f;
 }
 
 // Two triangles sharing the edge (0,0,0)-(1,0,0): one flat in z = 0, one tilted up by `degrees`.
-CModel Roof(float degrees, float smoothingAngle) {
+Model Roof(float degrees, float smoothingAngle) {
   const double r = degrees * M_PI / 180;
-  CModel m;
+  Model m;
   m.m_vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, -static_cast<float>(std::cos(r)), static_cast<float>(std::sin(r))}};
-  m.m_faces = {Face({0, 1, 2}), Face({1, 0, 3})};
+  m.m_faces = {MakeFace({0, 1, 2}), MakeFace({1, 0, 3})};
   m.m_smoothingAngle = smoothingAngle;
   return m;
 }
 
-std::vector<int32_t> CornerFaces(const CModel& m, size_t face, size_t corner) {
+std::vector<int32_t> CornerFaces(const Model& m, size_t face, size_t corner) {
   const auto faces = m.m_cornerRecords.Faces(face, corner);
   return {faces.begin(), faces.end()};
 }
 
-std::vector<int32_t> VertexFaces(const CModel& m, size_t vertex) {
+std::vector<int32_t> VertexFaces(const Model& m, size_t vertex) {
   const auto faces = m.m_vertexRecords[vertex];
   return {faces.begin(), faces.end()};
 }
 
 TEST(FaceNormal, CrossProductOfTheFirstThreeVertices) {
-  CModel m;
+  Model m;
   m.m_vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 5}};
-  EXPECT_EQ(FaceNormal(m, Face({0, 1, 2})), (CVector{0, 0, 1}));
-  EXPECT_EQ(FaceNormal(m, Face({0, 2, 1})), (CVector{0, 0, -1}));
-  EXPECT_EQ(FaceNormal(m, Face({0, 1, 2, 3})), (CVector{0, 0, 1}));  // a fourth vertex plays no part
+  EXPECT_EQ(FaceNormal(m, MakeFace({0, 1, 2})), (Vector3{0, 0, 1}));
+  EXPECT_EQ(FaceNormal(m, MakeFace({0, 2, 1})), (Vector3{0, 0, -1}));
+  EXPECT_EQ(FaceNormal(m, MakeFace({0, 1, 2, 3})), (Vector3{0, 0, 1}));  // a fourth vertex plays no part
 }
 
 TEST(FaceNormal, DegenerateFacesPointUp) {
-  CModel m;
+  Model m;
   m.m_vertices = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}};
-  const CVector up{0, 1, 0};
+  const Vector3 up{0, 1, 0};
   const std::vector<std::vector<int32_t>> faces = {{0, 1, 2}, {0, 1}, {2}, {}, {0, 1, 7}, {-1, 0, 1}};
-  for (const auto& indices : faces) EXPECT_EQ(FaceNormal(m, Face(indices)), up) << indices.size();
+  for (const auto& indices : faces) EXPECT_EQ(FaceNormal(m, MakeFace(indices)), up) << indices.size();
 }
 
 TEST(NormalizeOrUp, LengthInDoubleFromTheFloatSumOfSquares) {
-  const CVector v{3.1f, -7.3f, 0.37f};
+  const Vector3 v{3.1f, -7.3f, 0.37f};
   const float sum = v.x * v.x + v.y * v.y + v.z * v.z;
   const double length = std::sqrt(static_cast<double>(sum));
-  const CVector n = NormalizeOrUp(v);
+  const Vector3 n = NormalizeOrUp(v);
   EXPECT_EQ(n.x, static_cast<float>(v.x / length));
   EXPECT_EQ(n.y, static_cast<float>(v.y / length));
   EXPECT_EQ(n.z, static_cast<float>(v.z / length));
-  EXPECT_EQ(NormalizeOrUp({0, 0, 0}), (CVector{0, 1, 0}));
-  EXPECT_EQ(NormalizeOrUp({NAN, 0, 0}), (CVector{0, 1, 0}));
-  EXPECT_EQ(NormalizeOrUp({0, 0, -1e30f}), (CVector{0, 0, -1}));  // squares overflow a float
+  EXPECT_EQ(NormalizeOrUp({0, 0, 0}), (Vector3{0, 1, 0}));
+  EXPECT_EQ(NormalizeOrUp({NAN, 0, 0}), (Vector3{0, 1, 0}));
+  EXPECT_EQ(NormalizeOrUp({0, 0, -1e30f}), (Vector3{0, 0, -1}));  // squares overflow a float
 }
 
 TEST(Smoothing, ShareTestIsStrictAndTakesRoundingPastOneAsParallel) {
@@ -103,7 +103,7 @@ TEST(Smoothing, AngleDecidesWhichFacesShareACorner) {
   };
   for (const Case& c : {Case{45, 89.5f, true}, Case{45, 30, false}, Case{10, 0, false}, Case{0, 0.01f, true},
                         Case{90, 89.5f, false}}) {
-    CModel m = Roof(c.roofDegrees, c.smoothing);
+    Model m = Roof(c.roofDegrees, c.smoothing);
     RebuildSmoothingRecords(m);
     ASSERT_TRUE(m.m_cornerRecords.Has(0, 2));
     ASSERT_FALSE(m.m_cornerRecords.Has(0, 3));
@@ -117,7 +117,7 @@ TEST(Smoothing, AngleDecidesWhichFacesShareACorner) {
 }
 
 TEST(Smoothing, VertexRecordsListFacesInAscendingOrder) {
-  CModel m = Roof(45, 89.5f);
+  Model m = Roof(45, 89.5f);
   m.m_vertices.push_back({9, 9, 9});  // used by no face
   RebuildSmoothingRecords(m);
   ASSERT_EQ(m.m_vertexRecords.size(), 5u);
@@ -135,7 +135,7 @@ TEST(Smoothing, VertexRecordsListFacesInAscendingOrder) {
 }
 
 TEST(Smoothing, ModelWithoutFacesOnlyGetsVertexRecords) {
-  CModel m;
+  Model m;
   m.m_vertices = {{1, 2, 3}, {4, 5, 6}};
   RebuildSmoothingRecords(m);
   ASSERT_EQ(m.m_vertexRecords.size(), 2u);
@@ -143,11 +143,11 @@ TEST(Smoothing, ModelWithoutFacesOnlyGetsVertexRecords) {
 }
 
 TEST(Smoothing, BadVertexIndexGivesACornerOfItsOwnFace) {
-  CModel m = Roof(45, 89.5f);
+  Model m = Roof(45, 89.5f);
   m.m_faces[1].m_indices[2] = 42;
   RebuildSmoothingRecords(m);
   EXPECT_EQ(CornerFaces(m, 1, 2), std::vector<int32_t>{1});
-  EXPECT_EQ(m.m_faces[1].m_normal, (CVector{0, 1, 0}));
+  EXPECT_EQ(m.m_faces[1].m_normal, (Vector3{0, 1, 0}));
 }
 
 // Corner lists and normals taken straight from their definition, corner by corner: the faces at
@@ -155,9 +155,9 @@ TEST(Smoothing, BadVertexIndexGivesACornerOfItsOwnFace) {
 // less than the smoothing angle, and the normalised sum of their normals.
 struct DirectCorner {
   std::vector<int32_t> faces;
-  CVector normal;
+  Vector3 normal;
 };
-std::vector<DirectCorner> DirectCorners(const CModel& m) {
+std::vector<DirectCorner> DirectCorners(const Model& m) {
   const float angle = m.m_smoothingAngle * kDegreesToRadians;
   std::vector<DirectCorner> out;
   for (size_t f = 0; f < m.m_faces.size(); ++f) {
@@ -173,7 +173,7 @@ std::vector<DirectCorner> DirectCorners(const CModel& m) {
       for (int32_t g : atVertex)
         if (static_cast<size_t>(g) == f || FacesShareNormal(Dot(m.m_faces[g].m_normal, m.m_faces[f].m_normal), angle))
           corner.faces.push_back(g);
-      CVector sum{0, 0, 0};
+      Vector3 sum{0, 0, 0};
       for (int32_t g : corner.faces) sum += m.m_faces[g].m_normal;
       corner.normal = NormalizeOrUp(sum);
       out.push_back(corner);
@@ -191,18 +191,18 @@ TEST(Smoothing, SharedListsEqualEachCornersOwnList) {
     // The last model is large: its vertices are handed out in several ranges.
     const bool large = round == 40;
     const int vertexCount = large ? 5000 : 30, faceCount = large ? 2500 : 60, used = large ? 5000 : 12;
-    CModel m;
+    Model m;
     for (int i = 0; i < vertexCount; ++i) {
       const float a = static_cast<float>(random() % 5), b = static_cast<float>(random() % 5);
       const int plane = static_cast<int>(random() % 3);
-      m.m_vertices.push_back(plane == 0 ? CVector{a, b, 0} : plane == 1 ? CVector{a, 0, b} : CVector{a, b, a});
+      m.m_vertices.push_back(plane == 0 ? Vector3{a, b, 0} : plane == 1 ? Vector3{a, 0, b} : Vector3{a, b, a});
     }
     for (int f = 0; f < faceCount; ++f) {
       const size_t sizes[] = {3, 3, 4, 5};
       std::vector<int32_t> indices(sizes[random() % 4]);
       for (int32_t& v : indices) v = static_cast<int32_t>(random() % used);  // few vertices: crowded
       if (random() % 20 == 0) indices[random() % indices.size()] = vertexCount + 5;
-      m.m_faces.push_back(Face(indices));
+      m.m_faces.push_back(MakeFace(indices));
     }
     for (float smoothing : {0.0f, 30.0f, 89.5f, 180.0f, 181.0f}) {
       if (large && smoothing != 89.5f) continue;
@@ -224,7 +224,7 @@ TEST(Smoothing, SharedListsEqualEachCornersOwnList) {
 }
 
 TEST(CornerNormals, NormalisedSumOfTheSharedFaces) {
-  CModel m = Roof(90, 89.9f);  // a right angle: flat
+  Model m = Roof(90, 89.9f);  // a right angle: flat
   RebuildSmoothingRecords(m);
   ComputeCornerNormals(m);
   EXPECT_EQ(m.m_cornerRecords.Normal(0, 0), m.m_faces[0].m_normal);
@@ -233,31 +233,31 @@ TEST(CornerNormals, NormalisedSumOfTheSharedFaces) {
   m = Roof(60, 89.5f);
   RebuildSmoothingRecords(m);
   ComputeCornerNormals(m);
-  const CVector expected = NormalizeOrUp(m.m_faces[0].m_normal + m.m_faces[1].m_normal);
+  const Vector3 expected = NormalizeOrUp(m.m_faces[0].m_normal + m.m_faces[1].m_normal);
   EXPECT_EQ(m.m_cornerRecords.Normal(0, 0), expected);
   EXPECT_EQ(m.m_cornerRecords.Normal(1, 1), expected);
   EXPECT_EQ(m.m_cornerRecords.Normal(0, 2), m.m_faces[0].m_normal);
 }
 
 TEST(CornerNormals, DegenerateTriangleCornersPointUp) {
-  CModel m;
+  Model m;
   m.m_vertices = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}};
-  m.m_faces = {Face({0, 1, 2})};
+  m.m_faces = {MakeFace({0, 1, 2})};
   m.m_smoothingAngle = 89.5f;
   RebuildSmoothingRecords(m);
   ComputeCornerNormals(m);
-  for (size_t j = 0; j < 3; ++j) EXPECT_EQ(m.m_cornerRecords.Normal(0, j), (CVector{0, 1, 0}));
+  for (size_t j = 0; j < 3; ++j) EXPECT_EQ(m.m_cornerRecords.Normal(0, j), (Vector3{0, 1, 0}));
 }
 
 TEST(CornerNormals, OpposedFacesSumToZeroAndPointUp) {
-  CModel m;
+  Model m;
   m.m_vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  m.m_faces = {Face({0, 1, 2}), Face({0, 2, 1})};
+  m.m_faces = {MakeFace({0, 1, 2}), MakeFace({0, 2, 1})};
   m.m_smoothingAngle = 181;  // everything shares, even opposite faces
   RebuildSmoothingRecords(m);
   ComputeCornerNormals(m);
   EXPECT_EQ(CornerFaces(m, 0, 0), (std::vector<int32_t>{0, 1}));
-  EXPECT_EQ(m.m_cornerRecords.Normal(0, 0), (CVector{0, 1, 0}));
+  EXPECT_EQ(m.m_cornerRecords.Normal(0, 0), (Vector3{0, 1, 0}));
 }
 
 }  // namespace

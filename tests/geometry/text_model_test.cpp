@@ -33,7 +33,7 @@ class TextModelTest : public ::testing::Test {
     p.text = text;
     return p;
   }
-  const CModel& Create(const TextParameters& p) { return scene.m_models[CreateTextModel(scene, p)]; }
+  const Model& Create(const TextParameters& p) { return scene.m_models[CreateTextModel(scene, p)]; }
 
   Scene scene;
 };
@@ -42,10 +42,10 @@ TEST(ExtrudeCap, SlabWithReversedBackCapAndWallsAlongTheBoundary) {
   GlyphOutline outline;
   outline.m_polygons.push_back(Rectangle(0, 0, 10, 10, true));
   outline.m_polygons.push_back(Rectangle(3, 3, 7, 7));
-  CModel model;
+  Model model;
   outline.AddGlyphMesh(model, 0.0f, 2);
   const size_t n = model.m_vertices.size();
-  const std::vector<CFace> cap = model.m_faces;
+  const std::vector<Face> cap = model.m_faces;
   ExtrudeCap(model, 4.0f, 5);
   ASSERT_EQ(model.m_vertices.size(), 2 * n);
   for (size_t i = 0; i < n; ++i) {
@@ -55,22 +55,22 @@ TEST(ExtrudeCap, SlabWithReversedBackCapAndWallsAlongTheBoundary) {
   // 8 front triangles, 8 back ones, one wall per boundary edge: 4 outside, 4 lining the hole.
   ASSERT_EQ(model.m_faces.size(), 8u + 8u + 8u);
   for (size_t f = 0; f < 8; ++f) {
-    const CFace& back = model.m_faces[8 + f];
+    const Face& back = model.m_faces[8 + f];
     EXPECT_EQ(back.m_indices[0], cap[f].m_indices[2] + static_cast<int32_t>(n));
     EXPECT_EQ(back.m_indices[1], cap[f].m_indices[1] + static_cast<int32_t>(n));
     EXPECT_EQ(back.m_indices[2], cap[f].m_indices[0] + static_cast<int32_t>(n));
     EXPECT_EQ(back.m_material, 2);
   }
   for (size_t f = 16; f < 24; ++f) {
-    const CFace& wall = model.m_faces[f];
+    const Face& wall = model.m_faces[f];
     ASSERT_EQ(wall.m_indices.size(), 4u);
     EXPECT_EQ(wall.m_material, 5);
     // (q, p, p + n, q + n): the wall's far edge is the near edge moved back.
     EXPECT_EQ(wall.m_indices[2], wall.m_indices[1] + static_cast<int32_t>(n));
     EXPECT_EQ(wall.m_indices[3], wall.m_indices[0] + static_cast<int32_t>(n));
     // No wall runs along the bridge: its two ends are never the bridge's pair of points.
-    const CVector& a = model.m_vertices[wall.m_indices[0]];
-    const CVector& b = model.m_vertices[wall.m_indices[1]];
+    const Vector3& a = model.m_vertices[wall.m_indices[0]];
+    const Vector3& b = model.m_vertices[wall.m_indices[1]];
     EXPECT_TRUE(a.x == b.x || a.y == b.y) << "wall off the square's sides";
   }
 }
@@ -79,10 +79,10 @@ TEST(ExtrudeCap, SlabWithReversedBackCapAndWallsAlongTheBoundary) {
 // points on a straight edge makes) still gets its wall: the cap runs it once more one way than
 // the other.
 TEST(ExtrudeCap, EdgeTouchedBySliversStillGetsItsWall) {
-  CModel model;
+  Model model;
   model.m_vertices = {{0, 0, 0}, {2, 0, 0}, {1, 0, 0}, {1, 1, 0}};  // p, q, x on pq, r
   auto face = [](int32_t a, int32_t b, int32_t c) {
-    CFace f;
+    Face f;
     f.m_indices = {a, c, b};  // counter-clockwise (a, b, c) stored clockwise
     return f;
   };
@@ -93,13 +93,13 @@ TEST(ExtrudeCap, EdgeTouchedBySliversStillGetsItsWall) {
 }
 
 TEST(CenterOnBounds, BoxCentredAndSlabAroundZero) {
-  CModel model;
+  Model model;
   model.m_vertices = {{10, 20, 0}, {30, 60, 0}, {10, 20, -8}};
   CenterOnBounds(model);
-  EXPECT_EQ(model.m_vertices[0], (CVector{-10, -20, 4}));
-  EXPECT_EQ(model.m_vertices[1], (CVector{10, 20, 4}));
-  EXPECT_EQ(model.m_vertices[2], (CVector{-10, -20, -4}));
-  CModel empty;
+  EXPECT_EQ(model.m_vertices[0], (Vector3{-10, -20, 4}));
+  EXPECT_EQ(model.m_vertices[1], (Vector3{10, 20, 4}));
+  EXPECT_EQ(model.m_vertices[2], (Vector3{-10, -20, -4}));
+  Model empty;
   CenterOnBounds(empty);
   EXPECT_TRUE(empty.m_vertices.empty());
 }
@@ -107,7 +107,7 @@ TEST(CenterOnBounds, BoxCentredAndSlabAroundZero) {
 TEST_F(TextModelTest, DefaultsWithTextAGiveACentredSlab) {
   TextParameters p;  // the dialog's start values: size 100, thickness 50, 5 steps, weight 400
   p.text = "A";
-  const CModel& model = Create(p);
+  const Model& model = Create(p);
   ASSERT_EQ(scene.m_models.size(), 1u);
   EXPECT_EQ(model.m_name, "A");
   ASSERT_FALSE(model.m_vertices.empty());
@@ -127,7 +127,7 @@ TEST_F(TextModelTest, NewModelHasItsOwnMaterialTrackAndSettings) {
   scene.m_materials[1].m_number = 41;
   scene.m_nextMaterialId = 9;
   scene.m_lastFrame = 30;
-  const CModel& model = Create(Text("Hi"));
+  const Model& model = Create(Text("Hi"));
   ASSERT_EQ(scene.m_materials.size(), 3u);
   EXPECT_EQ(scene.m_materials[0].m_number, 0);  // renumbered before the new one was added
   EXPECT_EQ(scene.m_materials[1].m_number, 1);
@@ -136,7 +136,7 @@ TEST_F(TextModelTest, NewModelHasItsOwnMaterialTrackAndSettings) {
   EXPECT_EQ(scene.m_materials[1].m_name, "Material_3");
   EXPECT_EQ(scene.m_materials[2].m_name, "Material_2");
   EXPECT_EQ(scene.m_nextMaterialId, 10);
-  for (const CFace& face : model.m_faces) EXPECT_EQ(face.m_material, 2);
+  for (const Face& face : model.m_faces) EXPECT_EQ(face.m_material, 2);
   EXPECT_EQ(model.m_id, 6);  // the first model of a new scene
   EXPECT_EQ(scene.m_nextModelId, 6);
   EXPECT_EQ(model.m_parent, kNoModel);
@@ -158,7 +158,7 @@ TEST_F(TextModelTest, CountersAtTheLargestIdRenumberInsteadOfOverflowing) {
   scene.m_models[0].m_id = std::numeric_limits<int32_t>::max();
   scene.m_nextModelId = std::numeric_limits<int32_t>::max();
   scene.m_nextMaterialId = std::numeric_limits<int32_t>::max();
-  const CModel& model = Create(Text("A"));
+  const Model& model = Create(Text("A"));
   EXPECT_EQ(scene.m_models[0].m_id, 1);
   EXPECT_EQ(model.m_id, 3);
   EXPECT_EQ(scene.m_nextModelId, 3);
@@ -177,30 +177,30 @@ TEST_F(TextModelTest, SameTextTwiceGetsANumberedName) {
 }
 
 TEST_F(TextModelTest, SpacesAddNothingButMoveThePen) {
-  const CModel& ab = Create(Text("AB"));
-  const CModel& spaced = Create(Text("A B"));
+  const Model& ab = Create(Text("AB"));
+  const Model& spaced = Create(Text("A B"));
   ASSERT_EQ(spaced.m_vertices.size(), ab.m_vertices.size());
   ASSERT_EQ(spaced.m_faces.size(), ab.m_faces.size());
   for (size_t i = 0; i < ab.m_faces.size(); ++i) EXPECT_EQ(spaced.m_faces[i].m_indices, ab.m_faces[i].m_indices);
   // The two letters stand apart by the space's advance (text_shaping_test measures it).
   EXPECT_GT(spaced.m_boundsMax.x - spaced.m_boundsMin.x, ab.m_boundsMax.x - ab.m_boundsMin.x + 20.0f);
   // Only spaces: a model, a material and a track, but no geometry.
-  const CModel& blank = Create(Text("   "));
+  const Model& blank = Create(Text("   "));
   EXPECT_TRUE(blank.m_vertices.empty());
   EXPECT_TRUE(blank.m_faces.empty());
-  EXPECT_EQ(blank.m_boundsMax, (CVector{100, 100, 100}));
+  EXPECT_EQ(blank.m_boundsMax, (Vector3{100, 100, 100}));
   EXPECT_EQ(blank.m_tracks.size(), 1u);
   EXPECT_EQ(scene.m_materials.size(), 3u);
 }
 
 TEST_F(TextModelTest, WallsLineTheHoleOfO) {
-  const CModel& model = Create(Text("O"));
+  const Model& model = Create(Text("O"));
   GlyphOutline o;
   auto font = PlatformFont::Create("DejaVu Sans", 400);
   ASSERT_TRUE(o.ReadGlyph(*font, U'O', 5));
   const size_t outlinePoints = o.m_polygons[0]->m_points.size() + o.m_polygons[1]->m_points.size();
   size_t walls = 0, caps = 0;
-  for (const CFace& face : model.m_faces) (face.m_indices.size() == 4 ? walls : caps)++;
+  for (const Face& face : model.m_faces) (face.m_indices.size() == 4 ? walls : caps)++;
   EXPECT_EQ(walls, outlinePoints);  // every contour edge, the hole's included; no bridge
   EXPECT_EQ(caps, 2 * (outlinePoints));  // a polygon of p points (bridge counted twice) gives p triangles
 }
@@ -211,7 +211,7 @@ TEST_F(TextModelTest, OutOfRangeParametersAreClamped) {
   p.thickness = 1.0f;
   p.subdivisions = 1;
   p.weight = 400;
-  const CModel reference = Create(p);
+  const Model reference = Create(p);
   struct Case {
     float size, thickness;
     int32_t subdivisions, weight;
@@ -224,7 +224,7 @@ TEST_F(TextModelTest, OutOfRangeParametersAreClamped) {
     q.thickness = c.thickness;
     q.subdivisions = c.subdivisions;
     q.weight = c.weight;
-    const CModel& model = Create(q);
+    const Model& model = Create(q);
     EXPECT_EQ(model.m_vertices, reference.m_vertices) << c.size << " " << c.thickness;
     EXPECT_FLOAT_EQ(model.m_boundsMax.z, 0.5f);
   }
@@ -240,7 +240,7 @@ TEST_F(TextModelTest, NamesAreStoredInCodePage932) {
   if (!IsFamilyInstalled("IPAGothic")) GTEST_SKIP();
   TextParameters p = Text("文字");
   p.fontName = "IPAGothic";
-  const CModel& model = Create(p);
+  const Model& model = Create(p);
   EXPECT_EQ(model.m_name, "\x95\xB6\x8E\x9A");
   EXPECT_FALSE(model.m_faces.empty());
   // A character outside the BMP is one character, not two halves; without a code page 932 form
@@ -249,7 +249,7 @@ TEST_F(TextModelTest, NamesAreStoredInCodePage932) {
   TextParameters rare = Text("\xF0\xA0\xAE\x9F");  // U+20B9F
   rare.fontName = "Noto Sans CJK JP";
   auto font = PlatformFont::Create(rare.fontName, 400);
-  const CModel& one = Create(rare);
+  const Model& one = Create(rare);
   EXPECT_EQ(one.m_name, "?");
   EXPECT_EQ(one.m_faces.empty(), !font->HasGlyph(0x20B9F));
 }
@@ -258,7 +258,7 @@ TEST_F(TextModelTest, UnknownFaceNamesStillMakeJapaneseText) {
   if (!IsFamilyInstalled("IPAGothic") && !IsFamilyInstalled("Noto Sans CJK JP")) GTEST_SKIP();
   TextParameters p;  // the default face, missing on this system
   p.text = "日本";
-  const CModel& model = Create(p);
+  const Model& model = Create(p);
   EXPECT_FALSE(model.m_faces.empty());
 }
 
@@ -269,7 +269,7 @@ TEST_F(TextModelTest, MissingCharactersComeFromAnotherFont) {
   if (!latin || latin->Family() != "Kaushan Script" || latin->HasGlyph(U'あ'))
     GTEST_SKIP() << "Kaushan Script is not installed (scripts/deps.sh)";
   auto verticesOf = [](PlatformFont& font, std::u32string_view text, TextModelNotes* notes = nullptr) {
-    CModel model;
+    Model model;
     BuildTextMesh(font, text, 5, 100.0f, 10.0f, 0, model, notes);
     return model.m_vertices.size();
   };
@@ -305,7 +305,7 @@ TEST_F(TextModelTest, CharacterNoFontHasIsDrawnAsTheBox) {
   if (nowhere == 0) GTEST_SKIP() << "every candidate character is in some installed font";
   auto font = testing::InstalledFont("DejaVu Sans");
   TextModelNotes notes;
-  CModel withBox, alone;
+  Model withBox, alone;
   BuildTextMesh(*font, std::u32string{U'A', nowhere}, 5, 100.0f, 10.0f, 0, withBox, &notes);
   BuildTextMesh(*font, U"A", 5, 100.0f, 10.0f, 0, alone);
   EXPECT_EQ(notes.missing, std::u32string(1, nowhere));
@@ -318,7 +318,7 @@ TEST_F(TextModelTest, CharacterNoFontHasIsDrawnAsTheBox) {
 TEST_F(TextModelTest, UnknownFamilyAndSubstitutionsAreTold) {
   if (!IsFamilyInstalled("IPAGothic") && !IsFamilyInstalled("Noto Sans CJK JP")) GTEST_SKIP();
   SilentInteraction ui;
-  CMotionDoc doc(ui, scene);
+  MotionDoc doc(ui, scene);
   TextParameters p = Text("Aあ");
   ASSERT_TRUE(doc.CreateText(p));
   ASSERT_EQ(ui.messages.size(), 1u);  // あ from a Japanese face
@@ -341,7 +341,7 @@ TEST_F(TextModelTest, UnknownFamilyAndSubstitutionsAreTold) {
 TEST_F(TextModelTest, TextsBeyondTheLimitsAreRefusedBeforeTheMeshIsMade) {
   if (!IsFamilyInstalled("IPAGothic")) GTEST_SKIP();
   SilentInteraction ui;
-  CMotionDoc doc(ui, scene);
+  MotionDoc doc(ui, scene);
   TextParameters dense = Text("");
   dense.fontName = "IPAGothic";
   for (int i = 0; i < 300; ++i) dense.text += "龍";  // some 5,300 faces each at 100 subdivisions
@@ -376,7 +376,7 @@ TEST_F(TextModelTest, TextsBeyondTheLimitsAreRefusedBeforeTheMeshIsMade) {
 TEST(BuildTextMesh, RefusesAtTheFaceEstimateAndLeavesTheModelAlone) {
   auto font = testing::InstalledFont("DejaVu Sans");
   if (!font) GTEST_SKIP();
-  CModel model;
+  Model model;
   ASSERT_TRUE(BuildTextMesh(*font, U"O", 5, 100.0f, 10.0f, 0, model));
   const size_t faces = model.m_faces.size();
   // The estimate is three faces a point (cap, back, wall) and never below the real count.
@@ -390,14 +390,14 @@ TEST_F(TextModelTest, LongLineKeepsEveryTriangleTheRightWayRound) {
   auto font = testing::InstalledFont("DejaVu Sans");
   std::u32string text;
   for (int i = 0; i < 2000; ++i) text += U"ag@&"[i % 4];
-  CModel model;
+  Model model;
   BuildTextMesh(*font, text, 5, 100.0f, 10.0f, 0, model);
   ComputeBounds(model);
   EXPECT_FLOAT_EQ(model.m_boundsMin.x, -model.m_boundsMax.x);
   EXPECT_GT(model.m_boundsMax.x, 50000.0f);
   // The front cap lies at z = +5, wound clockwise: its faces' areas are all positive.
   double flipped = 0, total = 0;
-  for (const CFace& face : model.m_faces) {
+  for (const Face& face : model.m_faces) {
     if (face.m_indices.size() != 3 || model.m_vertices[face.m_indices[0]].z != 5.0f) continue;
     const double area = testing::CapFaceArea(model, face);
     total += std::fabs(area);

@@ -29,7 +29,7 @@ double Width(PlatformFont& font, std::u32string_view text, bool kerning = true, 
   p.thickness = 10.0f;
   p.kerning = kerning;
   p.tracking = tracking;
-  CModel model;
+  Model model;
   EXPECT_TRUE(BuildTextMesh(font, text, p, 0, model, notes));
   ComputeBounds(model);
   return double{model.m_boundsMax.x} - double{model.m_boundsMin.x};
@@ -80,7 +80,7 @@ TEST(TextShaping, BlanksAdvanceByTheirWidth) {
     EXPECT_NEAR(Width(*font, c.text, false) - ab, c.count * blank, 1e-3) << static_cast<uint32_t>(c.blank);
   }
   // A blank adds no geometry; controls and joiners are not drawn and do not move the pen.
-  CModel spaced, plain;
+  Model spaced, plain;
   BuildTextMesh(*font, U"A B", 5, kSize, 10.0f, 0, spaced);
   BuildTextMesh(*font, U"AB", 5, kSize, 10.0f, 0, plain);
   EXPECT_EQ(spaced.m_vertices.size(), plain.m_vertices.size());
@@ -173,7 +173,7 @@ TEST(TextShaping, RightToLeftRunsRunRightToLeft) {
   };
   EXPECT_LT(at(5), at(6));
   // The mesh agrees: the first letter's outline is the rightmost part of the model.
-  CModel word, first;
+  Model word, first;
   BuildTextMesh(*font, U"שלום", 5, kSize, 10.0f, 0, word);
   BuildTextMesh(*font, U"ש", 5, kSize, 10.0f, 0, first);
   ComputeBounds(first);

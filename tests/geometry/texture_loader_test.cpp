@@ -81,7 +81,7 @@ class TextureLookupTest : public ::testing::Test {
 
   // Loads a material naming `name`; returns the path found (empty on failure).
   std::string Load(const std::string& name) {
-    material = CMaterial();
+    material = Material();
     material.m_texture = name;
     TextureLoadReport report;
     const bool ok = LoadTexture(material, lookup, [this](const std::string& text) { messages.push_back(text); }, &report);
@@ -98,7 +98,7 @@ class TextureLookupTest : public ::testing::Test {
 
   ScratchFolder folder{"qv texture"};
   TextureLookup lookup;
-  CMaterial material;
+  Material material;
   std::vector<std::string> messages;
 };
 
@@ -159,7 +159,7 @@ TEST_F(TextureLookupTest, FailureShowsTheMessageAndKeepsTheName) {
   EXPECT_EQ(messages.size(), 2u);
 
   // An empty name does nothing at all.
-  material = CMaterial();
+  material = Material();
   material.m_image.width = 7;
   EXPECT_FALSE(LoadTexture(material, lookup, [this](const std::string& text) { messages.push_back(text); }));
   EXPECT_EQ(material.m_image.width, 7);

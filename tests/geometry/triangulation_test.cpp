@@ -163,7 +163,7 @@ TEST(GlyphMesh, SquareWithSquareHoleIsOnePolygonOfTenEntriesAndEightTriangles) {
   GlyphOutline outline;
   outline.m_polygons.push_back(Rectangle(0, 0, 10, 10, true));  // clockwise, like a TrueType outer
   outline.m_polygons.push_back(Rectangle(3, 3, 7, 7));          // counter-clockwise hole
-  CModel model;
+  Model model;
   ASSERT_TRUE(outline.AddGlyphMesh(model, 100.0f, 7));
   ASSERT_EQ(outline.PolygonCount(), 1);
   const OutlineContour& joined = *outline.m_polygons[0];
@@ -176,12 +176,12 @@ TEST(GlyphMesh, SquareWithSquareHoleIsOnePolygonOfTenEntriesAndEightTriangles) {
   EXPECT_EQ(joined.m_triangles.size(), 8u);
   // Model: the 8 points shifted by the offset at z = 0, 8 faces wound clockwise.
   ASSERT_EQ(model.m_vertices.size(), 8u);
-  for (const CVector& v : model.m_vertices) {
+  for (const Vector3& v : model.m_vertices) {
     EXPECT_GE(v.x, 100.0f);
     EXPECT_EQ(v.z, 0.0f);
   }
   ASSERT_EQ(model.m_faces.size(), 8u);
-  for (const CFace& face : model.m_faces) {
+  for (const Face& face : model.m_faces) {
     EXPECT_EQ(face.m_material, 7);
     EXPECT_TRUE(face.m_uvs.empty());
     EXPECT_GT(testing::CapFaceArea(model, face), 0.0);
@@ -199,7 +199,7 @@ TEST(GlyphMesh, SeparatePartsAndIslandsInHoles) {
   GlyphOutline i;
   i.m_polygons.push_back(Rectangle(0, 0, 1, 5, true));
   i.m_polygons.push_back(Rectangle(0, 6, 1, 7, true));
-  CModel model;
+  Model model;
   i.AddGlyphMesh(model, 0.0f, 0);
   EXPECT_EQ(i.PolygonCount(), 2);
   ASSERT_EQ(model.m_vertices.size(), 8u);
@@ -212,7 +212,7 @@ TEST(GlyphMesh, SeparatePartsAndIslandsInHoles) {
   nested.m_polygons.push_back(Rectangle(0, 0, 10, 10, true));
   nested.m_polygons.push_back(Rectangle(2, 2, 8, 8));
   nested.m_polygons.push_back(Rectangle(4, 4, 6, 6, true));
-  CModel m2;
+  Model m2;
   nested.AddGlyphMesh(m2, 0.0f, 0);
   EXPECT_EQ(nested.PolygonCount(), 2);
   auto areas = CapAreasOf(m2);
@@ -228,7 +228,7 @@ TEST(GlyphMesh, ShortContoursAddNothing) {
   outline.m_polygons.push_back(Polygon({{5, 5}}));
   outline.m_polygons.push_back(Polygon({}));
   outline.m_polygons.push_back(Rectangle(2, 2, 3, 3));
-  CModel model;
+  Model model;
   outline.AddGlyphMesh(model, 0.0f, 0);
   EXPECT_EQ(model.m_vertices.size(), 4u);
   EXPECT_EQ(model.m_faces.size(), 2u);
@@ -240,7 +240,7 @@ TEST(GlyphMesh, LetterOLinesTheHole) {
   GlyphOutline o;
   ASSERT_TRUE(o.ReadGlyph(*font, U'O', 5));
   const double filled = testing::FilledArea(o);
-  CModel model;
+  Model model;
   o.AddGlyphMesh(model, 0.0f, 0);
   ASSERT_EQ(o.PolygonCount(), 1);  // the hole joined to the outer contour
   EXPECT_TRUE(o.m_polygons[0]->IsCounterClockwise());
@@ -256,11 +256,11 @@ TEST(Triangulate, SplitsOnlyAlongDiagonalsInsideThePolygon) {
   GlyphOutline g;
   ASSERT_TRUE(g.ReadGlyph(*font, U'g', 5));
   const double filled = testing::FilledArea(g);
-  CModel model;
+  Model model;
   g.AddGlyphMesh(model, 0.0f, 0);
   auto areas = CapAreasOf(model);
   EXPECT_NEAR(areas.coveredArea, filled, filled * 1e-4);
-  for (const CFace& face : model.m_faces) EXPECT_GE(testing::CapFaceArea(model, face), 0.0);
+  for (const Face& face : model.m_faces) EXPECT_GE(testing::CapFaceArea(model, face), 0.0);
   // Without the check the nearest point folds the cap: it covers more than the glyph.
   double plain = 0;
   for (const auto& polygon : g.m_polygons)

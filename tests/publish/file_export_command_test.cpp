@@ -73,7 +73,7 @@ class FileExportCommand : public ::testing::Test {
   }
 
   SilentInteraction ui;
-  CMotionDoc doc{ui};
+  MotionDoc doc{ui};
   ScriptedFrontEnd frontEnd;
   testing::ScratchFolder dir{"file export"};
 };

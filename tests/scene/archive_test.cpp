@@ -10,7 +10,7 @@ namespace {
 
 std::string StoreString(const std::string& s) {
   StringSink sink;
-  CArchive ar(sink);
+  Archive ar(sink);
   ar.WriteString(s);
   ar.Close();
   return sink.bytes;
@@ -18,7 +18,7 @@ std::string StoreString(const std::string& s) {
 
 std::string LoadString(const std::string& bytes) {
   MemorySource source(bytes);
-  CArchive ar(source);
+  Archive ar(source);
   return ar.ReadString();
 }
 
@@ -79,7 +79,7 @@ TEST(ArchivePrimitives, BitPatternsAndBoolsRoundTrip) {
   const uint32_t patterns[] = {0x7FC12345u, 0xFFC00001u, 0x80000000u, 0x7F800000u, 0x00000001u};
   StringSink sink;
   {
-    CArchive ar(sink);
+    Archive ar(sink);
     for (uint32_t p : patterns) ar.WriteFloat(std::bit_cast<float>(p));
     ar.WriteInt32(-2);
     ar.WriteBool(true);
@@ -90,7 +90,7 @@ TEST(ArchivePrimitives, BitPatternsAndBoolsRoundTrip) {
   ASSERT_EQ(bytes.size(), 5 * 4 + 4 + 2);
   bytes[bytes.size() - 2] = 0x02;  // any non-zero byte reads as true
   MemorySource source(bytes);
-  CArchive ar(source);
+  Archive ar(source);
   for (uint32_t p : patterns) EXPECT_EQ(std::bit_cast<uint32_t>(ar.ReadFloat()), p);
   EXPECT_EQ(ar.ReadInt32(), -2);
   EXPECT_TRUE(ar.ReadBool());
@@ -99,10 +99,10 @@ TEST(ArchivePrimitives, BitPatternsAndBoolsRoundTrip) {
 
 TEST(ArchivePrimitives, DirectionAndEndOfFileErrors) {
   StringSink sink;
-  CArchive storing(sink);
+  Archive storing(sink);
   EXPECT_THROW(storing.ReadInt32(), ArchiveException);
   MemorySource source(std::string_view("\x01\x02\x03", 3));
-  CArchive loading(source);
+  Archive loading(source);
   try {
     loading.WriteInt32(1);
     FAIL();
@@ -121,7 +121,7 @@ TEST(ArchivePrimitives, ValuesCrossingTheBufferEdge) {
   // More than one buffer of data, read back value by value and in one large block.
   StringSink sink;
   {
-    CArchive ar(sink);
+    Archive ar(sink);
     for (int i = 0; i < 100000; ++i) ar.WriteInt32(i);
     std::vector<int32_t> block(50000, 7);
     ar.WriteBytes(block.data(), block.size() * 4);
@@ -129,7 +129,7 @@ TEST(ArchivePrimitives, ValuesCrossingTheBufferEdge) {
     ar.Close();
   }
   MemorySource source(sink.bytes);
-  CArchive ar(source);
+  Archive ar(source);
   for (int i = 0; i < 100000; ++i) ASSERT_EQ(ar.ReadInt32(), i);
   std::vector<int32_t> block(50000);
   ar.ReadBytes(block.data(), block.size() * 4);

@@ -12,7 +12,7 @@ namespace {
 
 std::string Store(Scene& scene) {
   StringSink sink;
-  CArchive ar(sink);
+  Archive ar(sink);
   StoreScene(ar, scene);
   ar.Close();
   return sink.bytes;
@@ -20,7 +20,7 @@ std::string Store(Scene& scene) {
 
 void Load(const std::string& bytes, Scene& scene) {
   MemorySource source(bytes);
-  CArchive ar(source);
+  Archive ar(source);
   LoadScene(ar, scene);
 }
 
@@ -68,7 +68,7 @@ TEST_F(DocumentFileTest, EveryWrittenFormComesBackByteForByte) {
 
 TEST_F(DocumentFileTest, FormsNeverWrittenComeBackNormalised) {
   Scene scene;
-  CModel model;
+  Model model;
   model.m_name = "A";
   model.m_tracks.resize(1);  // stored with zero poses
   scene.m_models.push_back(model);

@@ -14,7 +14,7 @@ namespace {
 
 std::string Store(Scene& scene) {
   StringSink sink;
-  CArchive ar(sink);
+  Archive ar(sink);
   StoreScene(ar, scene);
   ar.Close();
   return sink.bytes;
@@ -24,7 +24,7 @@ std::string Store(Scene& scene) {
 std::string LimitRefusal(const std::string& bytes, Scene& scene) {
   try {
     MemorySource source(bytes);
-    CArchive ar(source);
+    Archive ar(source);
     LoadScene(ar, scene);
   } catch (const LimitException& e) {
     return e.message();

@@ -7,8 +7,8 @@
 namespace qv {
 namespace {
 
-std::vector<CModel> ModelsWithParents(const std::vector<int32_t>& parents) {
-  std::vector<CModel> models(parents.size());
+std::vector<Model> ModelsWithParents(const std::vector<int32_t>& parents) {
+  std::vector<Model> models(parents.size());
   for (size_t i = 0; i < parents.size(); ++i) models[i].m_parent = parents[i];
   return models;
 }

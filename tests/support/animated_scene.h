@@ -15,7 +15,7 @@ inline void MakeAnimatedScene(Scene& scene, std::initializer_list<const char*> n
   scene.m_fps = 30.0f;
   scene.m_lastFrame = scene.m_previousLastFrame = lastFrame;
   for (const char* name : names) {
-    CModel model;
+    Model model;
     model.m_name = name;
     model.m_id = ++scene.m_nextModelId;
     FitFrames(scene, model, 0);

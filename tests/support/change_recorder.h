@@ -9,8 +9,8 @@ namespace qv::testing {
 
 class ChangeRecorder : public DocumentView {
  public:
-  void OnUpdate(CMotionDoc&, Change changes) override { notices.push_back(changes); }
-  void OnReleaseResources(CMotionDoc&) override { ++releases; }
+  void OnUpdate(MotionDoc&, Change changes) override { notices.push_back(changes); }
+  void OnReleaseResources(MotionDoc&) override { ++releases; }
 
   std::vector<Change> notices;  // what each notice said changed, in order
   int releases = 0;             // times the views were asked to drop what they made from the scene

@@ -24,7 +24,7 @@ inline Scene MakeSampleScene(bool longStrings = true) {
   scene.m_smoothShading = 0;
 
   for (int m = 0; m < 3; ++m) {
-    CMaterial material;
+    Material material;
     material.m_number = m;
     material.m_name = m == 0 ? std::string("\x90\xd4", 2) : std::string(255 + m, 'm');  // "赤"
     material.m_color[0] = std::bit_cast<float>(0x7FC12345u);  // NaN with a payload
@@ -34,7 +34,7 @@ inline Scene MakeSampleScene(bool longStrings = true) {
   }
 
   for (int i = 0; i < 3; ++i) {
-    CModel model;
+    Model model;
     model.m_id = 6 + i;
     model.m_name = i == 0 ? "\x83\x8d\x83\x53" : "Model" + std::to_string(i);  // "ロゴ"
     model.m_parent = i == 2 ? 0 : kNoModel;
@@ -44,14 +44,14 @@ inline Scene MakeSampleScene(bool longStrings = true) {
     model.m_origin = {1.5f, -0.0f, 3};
     for (int v = 0; v < 6; ++v) model.m_vertices.push_back({float(v), float(v * v), -float(v)});
     model.m_vertices[5].x = std::bit_cast<float>(0xFFC00001u);
-    CFace tri;
+    Face tri;
     tri.m_indices = {0, 1, 2};
     tri.m_material = 0;
-    CFace quad;
+    Face quad;
     quad.m_indices = {0, 1, 2, 3};
     quad.m_uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     quad.m_material = 1;
-    CFace pentagon;
+    Face pentagon;
     pentagon.m_indices = {0, 1, 2, 3, 4};
     pentagon.m_material = 7;  // beyond the list: kept as it is
     model.m_faces = {tri, quad, pentagon};

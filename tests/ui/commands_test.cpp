@@ -28,7 +28,7 @@ using qv::testing::ScriptedInteraction;
 
 namespace {
 
-bool AddTextModel(qv::CMotionDoc& document) {
+bool AddTextModel(qv::MotionDoc& document) {
   qv::TextParameters text = document.m_textDefaults;
   text.fontName = "DejaVu Sans";
   text.text = "Q";
@@ -178,7 +178,7 @@ class CommandsTest : public QObject {
     window.document().SetModifiedFlag(false);
     QVERIFY(qv::testing::ShowAndWait(window));
     qv::Scene& scene = window.document().scene();
-    const qv::CAnimation cameraBefore = qv::CameraPose(scene);
+    const qv::Pose cameraBefore = qv::CameraPose(scene);
     qv::EditorState& editor = window.document().editor();
     const qv::History& history = window.document().history();
     QVERIFY(history.CanUndo());

@@ -91,7 +91,7 @@ class CreateTextDialogTest : public QObject {
   void newFieldsReachTheDocumentAndAreRemembered() {
     if (!qv::IsFamilyInstalled("DejaVu Sans")) QSKIP("DejaVu Sans is not installed");
     qv::SilentInteraction ui;
-    qv::CMotionDoc doc(ui);
+    qv::MotionDoc doc(ui);
     qv::test::CreateTextAnswer answer;
     answer.fontName = "DejaVu Sans";
     answer.text = "Qv";
@@ -278,7 +278,7 @@ class CreateTextDialogTest : public QObject {
     QFETCH(bool, ok);
     if (!qv::IsFamilyInstalled("DejaVu Sans")) QSKIP("DejaVu Sans is not installed");
     qv::SilentInteraction ui;
-    qv::CMotionDoc doc(ui);
+    qv::MotionDoc doc(ui);
     size_t modelsWhilePreviewed = 99, previewed = 0;
     qv::test::AnswerNextModal([&](QWidget* modal) {
       auto* dialog = qobject_cast<CreateTextDialog*>(modal);

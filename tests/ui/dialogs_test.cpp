@@ -71,7 +71,7 @@ class DialogsTest : public QObject {
   // the next start.
   void theSettingsDialogKeepsTheLanguageChoice() {
     qv::SilentInteraction interaction;
-    qv::CMotionDoc doc(interaction);
+    qv::MotionDoc doc(interaction);
     qv::ui::QtSettingsStore settings;
     settings.Remove(qv::kLanguageSection, qv::kLanguageName);
     QStringList offered;
@@ -144,7 +144,7 @@ class DialogsTest : public QObject {
     QFETCH(int, weight);
     QFETCH(QStringList, shown);
     qv::SilentInteraction ui;
-    qv::CMotionDoc doc(ui);
+    qv::MotionDoc doc(ui);
     doc.m_textDefaults = {font.toStdString(), "left over", subdivisions, size, thickness, weight};
     QStringList seen;
     QString title;
@@ -165,7 +165,7 @@ class DialogsTest : public QObject {
   void createTextOkMakesTheModelAndCancelOnlyRefreshes() {
     if (!qv::IsFamilyInstalled("DejaVu Sans")) QSKIP("DejaVu Sans is not installed");
     qv::SilentInteraction ui;
-    qv::CMotionDoc doc(ui);
+    qv::MotionDoc doc(ui);
     qv::testing::ChangeRecorder views;
     doc.AddView(&views);
 
@@ -279,7 +279,7 @@ class DialogsTest : public QObject {
 
   void frameDialogsReachTheDocument() {
     qv::ui::QtInteraction ui;
-    qv::CMotionDoc doc(ui);
+    qv::MotionDoc doc(ui);
     doc.scene().m_currentFrame = 10;
 
     QStringList preset;
@@ -318,7 +318,7 @@ class DialogsTest : public QObject {
 
   void settingsDialogPresetAndOk() {
     qv::SilentInteraction ui;
-    qv::CMotionDoc doc(ui);
+    qv::MotionDoc doc(ui);
     qv::testing::ChangeRecorder views;
     doc.AddView(&views);
     doc.scene().m_canvasWidth = 640;
@@ -454,7 +454,7 @@ class DialogsTest : public QObject {
 
   void openDialogImportsAMetasequoiaFile() {
     qv::ui::QtInteraction ui;
-    qv::CMotionDoc doc(ui);
+    qv::MotionDoc doc(ui);
     const QString mqo = QStringLiteral(QV_TEST_DATA_DIR "/mqo/single_object_with_bvertex.mqo");
     qv::test::AnswerNextOpenDialog(mqo);
     doc.OnFileOpen();

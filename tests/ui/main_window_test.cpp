@@ -426,7 +426,7 @@ class MainWindowTest : public QObject {
       font = QFont(family, pointSize);
     }
     ScriptedInteraction ui;
-    qv::CMotionDoc doc(ui);
+    qv::MotionDoc doc(ui);
     qv::ui::ControlBarWidget bar(doc);
     bar.setFont(font);
     bar.resize(1000, 150);

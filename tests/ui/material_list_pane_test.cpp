@@ -29,7 +29,7 @@ class MaterialListPaneTest : public QObject {
 
   struct Fixture {
     SilentInteraction ui;
-    CMotionDoc doc{ui};
+    MotionDoc doc{ui};
     QWidget host;
     MaterialListPane* list;
     // One model with a face of each material: "Material" (0.8 grey), "Gold" (1.2, 0, 0.5), "Glass".
@@ -42,7 +42,7 @@ class MaterialListPaneTest : public QObject {
       const struct { const char* name; float r, g, b; } materials[] = {
           {"Material", 0.8f, 0.8f, 0.8f}, {"Gold", 1.2f, 0.0f, 0.5f}, {"Glass", 0.0f, 0.0f, 1.0f}};
       for (const auto& m : materials) {
-        CMaterial material;
+        Material material;
         material.m_name = m.name;
         material.m_color[0] = m.r;
         material.m_color[1] = m.g;
@@ -50,7 +50,7 @@ class MaterialListPaneTest : public QObject {
         scene.m_materials.push_back(material);
       }
       for (int32_t m : {0, 1, 2}) {
-        CFace face;
+        Face face;
         face.m_material = m;
         scene.m_models[0].m_faces.push_back(face);
       }
@@ -68,7 +68,7 @@ class MaterialListPaneTest : public QObject {
     }
     std::vector<int32_t> FaceMaterials() {
       std::vector<int32_t> out;
-      for (const CFace& face : doc.scene().m_models[0].m_faces) out.push_back(face.m_material);
+      for (const Face& face : doc.scene().m_models[0].m_faces) out.push_back(face.m_material);
       return out;
     }
   };
@@ -161,7 +161,7 @@ class MaterialListPaneTest : public QObject {
       dialog->accept();
     });
     f.RightClickAndChoose(2, "materialColor");
-    const CMaterial& glass = f.doc.scene().m_materials[2];
+    const Material& glass = f.doc.scene().m_materials[2];
     QCOMPARE(glass.m_color[0], 1.0f);
     QCOMPARE(glass.m_color[2], 0.2f);
     QVERIFY(f.doc.IsModified());
@@ -225,7 +225,7 @@ class MaterialListPaneTest : public QObject {
     });
     QTest::mouseDClick(f.list->viewport(), Qt::LeftButton, {}, f.PointOf(0));
     QVERIFY(answered);
-    const CMaterial& material = f.doc.scene().m_materials[0];
+    const Material& material = f.doc.scene().m_materials[0];
     QCOMPARE(material.m_color[0], 1.0f);
     QCOMPARE(material.m_color[1], 0.0f);
     QCOMPARE(material.m_power, 12.9f);

@@ -20,7 +20,7 @@ class ModelTreePaneTest : public QObject {
 
   struct Fixture {
     SilentInteraction ui;
-    CMotionDoc doc{ui};
+    MotionDoc doc{ui};
     QWidget host;
     ModelTreePane* tree;
     // Parent (0) holding Child (1) holding Leaf (3); Other (2) top level.
@@ -75,7 +75,7 @@ class ModelTreePaneTest : public QObject {
     QCOMPARE(f.tree->currentItem(), f.ItemOf(2));
     // A change the viewport would make, then undo and redo.
     f.doc.RunStep("move", [&] { f.doc.scene().m_models[2].m_tracks[0][0].m_position.x += 10; });
-    for (void (CMotionDoc::*step)() : {&CMotionDoc::OnUndo, &CMotionDoc::OnRedo}) {
+    for (void (MotionDoc::*step)() : {&MotionDoc::OnUndo, &MotionDoc::OnRedo}) {
       (f.doc.*step)();
       QCOMPARE(f.doc.editor().m_selectedModel, 2);
       QCOMPARE(f.tree->currentItem(), f.ItemOf(2));
@@ -152,7 +152,7 @@ class ModelTreePaneTest : public QObject {
     QCOMPARE(int(shown), cursor);
     QVERIFY(!f.tree->IsDragging());
     QCOMPARE(f.tree->viewport()->cursor().shape(), Qt::ArrowCursor);
-    const CModel& model = f.doc.scene().m_models[dragged];
+    const Model& model = f.doc.scene().m_models[dragged];
     QCOMPARE(model.m_parent, parent);
     QCOMPARE(QString::fromStdString(model.m_parentName), parentName);
     QCOMPARE(int(f.doc.history().StateCount()) - 1, steps);

@@ -12,7 +12,7 @@ class CameraTest : public ::testing::Test {
  protected:
 
   // Normalised device coordinates of a world point.
-  static CVector Project(const CVector& p, const Matrix4& view, const Matrix4& projection) {
+  static Vector3 Project(const Vector3& p, const Matrix4& view, const Matrix4& projection) {
     const Matrix4 m = view * projection;
     const float x = p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + m.m[3][0];
     const float y = p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1] + m.m[3][1];
@@ -30,7 +30,7 @@ TEST_F(CameraTest, AfterAResetTheOriginIsInTheMiddleOfA4By3Viewport) {
   scene.m_cameras[0].m_key = 1;
   scene.ResetCamera();
   EXPECT_EQ(scene.m_cameras[0].m_key, 1);  // the reset keeps the key flag
-  const CVector ndc = Project({0, 0, 0}, ComposeViewMatrix(scene), ProjectionMatrix(20, 800, 600));
+  const Vector3 ndc = Project({0, 0, 0}, ComposeViewMatrix(scene), ProjectionMatrix(20, 800, 600));
   EXPECT_NEAR(ndc.x, 0, 1e-6);
   EXPECT_NEAR(ndc.y, 0, 1e-6);
   EXPECT_GT(ndc.z, 0);
@@ -57,14 +57,14 @@ TEST_F(CameraTest, ProjectionIsARightHandedPerspectiveWithDepthZeroToOne) {
 
 TEST_F(CameraTest, ZoomNeverGoesBelowOneHundredth) {
   ZoomCamera(scene, -6);  // a drag that would bring the scale to -5
-  EXPECT_EQ(scene.m_cameras[0].m_scale, CVector(0.01f, 0.01f, 0.01f));
+  EXPECT_EQ(scene.m_cameras[0].m_scale, Vector3(0.01f, 0.01f, 0.01f));
   ZoomCamera(scene, 0.24f);
   EXPECT_FLOAT_EQ(scene.m_cameras[0].m_scale.x, 0.25f);
 }
 
 TEST_F(CameraTest, PanMovesRightAndUpOnScreen) {
   PanCamera(scene, 10, 4);
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(10, -4, -1500));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(10, -4, -1500));
 }
 
 TEST_F(CameraTest, OrbitIsMirroredWhileTheCameraIsUpsideDown) {
@@ -80,7 +80,7 @@ TEST_F(CameraTest, OrbitIsMirroredWhileTheCameraIsUpsideDown) {
   }
   scene.m_cameras[0].m_rotation = {20, 10, 0};
   OrbitCamera(scene, 3, 4);
-  EXPECT_EQ(scene.m_cameras[0].m_rotation, CVector(24, 13, 0));
+  EXPECT_EQ(scene.m_cameras[0].m_rotation, Vector3(24, 13, 0));
 }
 
 TEST_F(CameraTest, OrbitBringsAnglesIntoPlusMinus360) {
@@ -102,29 +102,29 @@ TEST_F(CameraTest, FollowResetHappensOncePerSelection) {
   scene.m_cameras[0].m_position = {50, 60, -1200};
   editor.m_selectedModel = 2;
   ApplyFollowReset(scene, editor);  // not following: nothing moves
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(50, 60, -1200));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(50, 60, -1200));
 
   editor.m_followModel = true;
   ApplyFollowReset(scene, editor);
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(0, -100, -1200));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(0, -100, -1200));
   EXPECT_EQ(editor.m_lastFollowedModel, 2);
 
   scene.m_cameras[0].m_position = {7, 8, -1200};
   ApplyFollowReset(scene, editor);  // same selection: kept
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(7, 8, -1200));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(7, 8, -1200));
 
   editor.m_selectedModel = 1;  // another selection: reset again
   ApplyFollowReset(scene, editor);
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(0, -100, -1200));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(0, -100, -1200));
 
   scene.m_cameras[0].m_position = {7, 8, -1200};
   editor.m_selectedModel = 2;
   ComposeViewMatrix(scene, EditorShownFrame(scene, editor));  // drawing never moves the camera
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(7, 8, -1200));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(7, 8, -1200));
 
   editor.m_selectedModel = kNoModel;  // even no model counts as a new selection
   ApplyFollowReset(scene, editor);
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(0, -100, -1200));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(0, -100, -1200));
 }
 
 TEST_F(CameraTest, FollowTargetIsTheSelectedPivotCarriedThroughItsAncestors) {
@@ -138,7 +138,7 @@ TEST_F(CameraTest, FollowTargetIsTheSelectedPivotCarriedThroughItsAncestors) {
   editor.m_selectedModel = child;
   editor.m_followModel = true;
   ApplyFollowReset(scene, editor);  // the document does this before its views draw
-  CVector target;
+  Vector3 target;
   const Matrix4 view = ComposeViewMatrix(scene, EditorShownFrame(scene, editor), &target);
   // Child pivot + position = (15, 0, 0); the parent turns it by 90° about z to (0, 15, 0) and
   // moves it up by 100.
@@ -146,7 +146,7 @@ TEST_F(CameraTest, FollowTargetIsTheSelectedPivotCarriedThroughItsAncestors) {
   EXPECT_NEAR(target.y, 115, 1e-4);
   EXPECT_NEAR(target.z, 0, 1e-4);
   // The view then orbits the target: it lands where the origin would without following.
-  const CVector atTarget = TransformPoint(target, view);
+  const Vector3 atTarget = TransformPoint(target, view);
   EXPECT_NEAR(atTarget.x, 0, 1e-3);
   EXPECT_NEAR(atTarget.y, -100, 1e-3);  // the follow reset's y = -100
   EXPECT_NEAR(atTarget.z, -1500, 1e-3);
@@ -162,20 +162,20 @@ TEST_F(CameraTest, FixedViewsKeepScaleAndTheOtherPositionComponents) {
   scene.m_cameras[0].m_position = {10, 20, -900};
   scene.m_cameras[0].m_scale = {2, 2, 2};
   ApplyCameraView(scene, CameraView::kLeft);
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(0, 20, -900));
-  EXPECT_EQ(scene.m_cameras[0].m_rotation, CVector(0, -90, 0));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(0, 20, -900));
+  EXPECT_EQ(scene.m_cameras[0].m_rotation, Vector3(0, -90, 0));
   ApplyCameraView(scene, CameraView::kRight);
-  EXPECT_EQ(scene.m_cameras[0].m_rotation, CVector(0, 90, 0));
+  EXPECT_EQ(scene.m_cameras[0].m_rotation, Vector3(0, 90, 0));
   ApplyCameraView(scene, CameraView::kTop);
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(0, 0, -900));
-  EXPECT_EQ(scene.m_cameras[0].m_rotation, CVector(90, 0, 0));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(0, 0, -900));
+  EXPECT_EQ(scene.m_cameras[0].m_rotation, Vector3(90, 0, 0));
   ApplyCameraView(scene, CameraView::kBottom);
-  EXPECT_EQ(scene.m_cameras[0].m_rotation, CVector(-90, 0, 0));
+  EXPECT_EQ(scene.m_cameras[0].m_rotation, Vector3(-90, 0, 0));
   ApplyCameraView(scene, CameraView::kBack);
-  EXPECT_EQ(scene.m_cameras[0].m_rotation, CVector(0, 180, 0));
+  EXPECT_EQ(scene.m_cameras[0].m_rotation, Vector3(0, 180, 0));
   ApplyCameraView(scene, CameraView::kFront);
-  EXPECT_EQ(scene.m_cameras[0].m_rotation, CVector(0, 0, 0));
-  EXPECT_EQ(scene.m_cameras[0].m_scale, CVector(2, 2, 2));
+  EXPECT_EQ(scene.m_cameras[0].m_rotation, Vector3(0, 0, 0));
+  EXPECT_EQ(scene.m_cameras[0].m_scale, Vector3(2, 2, 2));
 }
 
 TEST_F(CameraTest, ViewMatrixComposesZoomThenRotationsZYXThenPosition) {

@@ -155,7 +155,7 @@ TEST_F(GlDeviceTest, LightingFollowsTheMaterialAndTheLight) {
   DirectionalLight light;
   light.diffuse = {0.5f, 0.5f, 0.5f, 1};
   light.ambient = {0.2f, 0.2f, 0.2f, 1};
-  auto draw = [&](const CVector& direction, bool enabled) {
+  auto draw = [&](const Vector3& direction, bool enabled) {
     light.direction = direction;
     device->Clear(true, 0xFF000000, true, 1.0f);
     device->BeginScene();

@@ -24,9 +24,9 @@ class RecordingHost : public DocumentMouseHost {
   void CaptureMouse() override { ++captures; }
   void ReleaseMouse() override { ++releases; }
   void Redraw() override { ++redraws; }
-  void ShowValues(const CVector& values) override { shown = values; }
+  void ShowValues(const Vector3& values) override { shown = values; }
   int captures = 0, releases = 0, redraws = 0;
-  CVector shown{-1, -1, -1};
+  Vector3 shown{-1, -1, -1};
 };
 
 class PickingTest : public ::testing::Test {
@@ -41,7 +41,7 @@ class PickingTest : public ::testing::Test {
   void Draw() { renderer.RenderFrame(); }
 
   // The client pixel where a world point appears.
-  std::pair<int, int> PixelOf(const CVector& world) const {
+  std::pair<int, int> PixelOf(const Vector3& world) const {
     const Matrix4 m = renderer.m_view * renderer.m_projection;
     const float x = world.x * m.m[0][0] + world.y * m.m[1][0] + world.z * m.m[2][0] + m.m[3][0];
     const float y = world.x * m.m[0][1] + world.y * m.m[1][1] + world.z * m.m[2][1] + m.m[3][1];
@@ -57,7 +57,7 @@ class PickingTest : public ::testing::Test {
 
   Scene scene;
   SilentInteraction ui;
-  CMotionDoc document{ui, scene};
+  MotionDoc document{ui, scene};
   ChangeRecorder views;
   RecordingHost host{document};
   RecordingDevice device{800, 600};
@@ -72,7 +72,7 @@ TEST_F(PickingTest, ScreenRayThroughTheCentreGoesFromTheEyeThroughTheOrigin) {
   const Ray ray = ScreenRay(renderer, 400, 300, Matrix4{});
   // The eye sits 1500 units from the origin; the ray reaches the origin at t = 1500 because its
   // view-space direction (0, 0, -1) has unit length.
-  const CVector at = ray.origin + ray.direction * 1500.0f;
+  const Vector3 at = ray.origin + ray.direction * 1500.0f;
   EXPECT_NEAR(at.x, 0, 1e-2);
   EXPECT_NEAR(at.y, 0, 1e-2);
   EXPECT_NEAR(at.z, 0, 1e-2);
@@ -129,15 +129,15 @@ TEST_F(PickingTest, OverlappingModelsPickTheNearerAndTiesTheLowerIndex) {
 }
 
 TEST_F(PickingTest, AQuadrilateralIsHitAnywhereInsideItsOutline) {
-  CModel quad;
+  Model quad;
   quad.m_vertices = {{-100, -100, 0}, {100, -100, 0}, {100, 100, 0}, {-100, 100, 0}};
-  CFace face;
+  Face face;
   face.m_indices = {0, 1, 2, 3};
   quad.m_faces.push_back(face);
   // Both halves of the outline, near each corner.
   scene.m_cameras[0].m_rotation = {0, 0, 0};
   Draw();
-  for (const CVector& p : {CVector{-90, -85, 0}, CVector{90, -85, 0}, CVector{90, 85, 0}, CVector{-90, 85, 0}}) {
+  for (const Vector3& p : {Vector3{-90, -85, 0}, Vector3{90, -85, 0}, Vector3{90, 85, 0}, Vector3{-90, 85, 0}}) {
     const auto [x, y] = PixelOf(p);
     EXPECT_TRUE(PickModel(renderer, quad, Matrix4{}, x, y).has_value()) << p.x << "," << p.y;
   }
@@ -159,12 +159,12 @@ TEST_F(PickingTest, YRingDraggedTenPixelsRightTurnsFiveDegreesOnlyWithTheYBoxOn)
   left.left = true;
   Drag(MouseButton::kLeft, pixel, 10, 0, left);  // the default boxes: only X on
   EXPECT_EQ(editor.m_axisLock, 1);
-  EXPECT_EQ(PoseOf(scene, box).m_rotation, CVector(0, 0, 0));
+  EXPECT_EQ(PoseOf(scene, box).m_rotation, Vector3(0, 0, 0));
 
   editor.m_axisEnabledY = 1;
   Drag(MouseButton::kLeft, pixel, 10, 0, left);
-  EXPECT_EQ(PoseOf(scene, box).m_rotation, CVector(0, 5, 0));
-  EXPECT_EQ(host.shown, CVector(0, 5, 0));
+  EXPECT_EQ(PoseOf(scene, box).m_rotation, Vector3(0, 5, 0));
+  EXPECT_EQ(host.shown, Vector3(0, 5, 0));
   EXPECT_TRUE(document.IsModified());
 }
 
@@ -180,7 +180,7 @@ TEST_F(PickingTest, MoveArrowsAndScaleCentreFollowTheManipulationTable) {
   const auto tip = PixelOf({92, 0, 0});  // on the X arrowhead
   ASSERT_EQ(PickHandle(renderer, editor.m_transformMode, tip.first, tip.second), 0);
   Drag(MouseButton::kLeft, tip, 7, -3, left);  // x += dx - dy
-  EXPECT_EQ(PoseOf(scene, box).m_position, CVector(10, 0, 0));
+  EXPECT_EQ(PoseOf(scene, box).m_position, Vector3(10, 0, 0));
 
   PoseOf(scene, box).m_position = {0, 0, 0};
   editor.m_transformMode = 2;
@@ -188,9 +188,9 @@ TEST_F(PickingTest, MoveArrowsAndScaleCentreFollowTheManipulationTable) {
   const auto centre = PixelOf({0, 0, 0});
   ASSERT_EQ(PickHandle(renderer, editor.m_transformMode, centre.first, centre.second), 3);
   Drag(MouseButton::kLeft, centre, 0, -40, left);  // 40 pixels up: +2 on each axis
-  EXPECT_EQ(PoseOf(scene, box).m_scale, CVector(3, 3, 3));
+  EXPECT_EQ(PoseOf(scene, box).m_scale, Vector3(3, 3, 3));
   Drag(MouseButton::kLeft, centre, 0, 200, left);  // never below 0.01
-  EXPECT_EQ(PoseOf(scene, box).m_scale, CVector(0.01f, 0.01f, 0.01f));
+  EXPECT_EQ(PoseOf(scene, box).m_scale, Vector3(0.01f, 0.01f, 0.01f));
 }
 
 TEST_F(PickingTest, BothButtonsZoomWhateverTheMode) {
@@ -207,7 +207,7 @@ TEST_F(PickingTest, BothButtonsZoomWhateverTheMode) {
     mouse.OnButtonDown(MouseButton::kLeft, 10, 10);
     mouse.OnMouseMove(30, 0, both);  // (dx - dy) / 200 = 0.15
     EXPECT_FLOAT_EQ(scene.m_cameras[0].m_scale.x, 1.15f) << "mouse mode " << mode;
-    EXPECT_EQ(PoseOf(scene, box).m_position, CVector(0, 0, 0));
+    EXPECT_EQ(PoseOf(scene, box).m_position, Vector3(0, 0, 0));
     mouse.OnButtonUp(MouseButton::kLeft, 30, 0);
     mouse.OnButtonUp(MouseButton::kRight, 30, 0);
   }
@@ -225,11 +225,11 @@ TEST_F(PickingTest, APickAndTheDragAfterItAreOneStep) {
   left.left = true;
   Drag(MouseButton::kLeft, PixelOf({200, 0, 0}), 8, 0, left);  // picks b, then moves it
   EXPECT_EQ(editor.m_selectedModel, b);
-  ASSERT_NE(PoseOf(scene, b).m_position, CVector(0, 0, 0));
+  ASSERT_NE(PoseOf(scene, b).m_position, Vector3(0, 0, 0));
   ASSERT_TRUE(document.history().CanUndo());
   EXPECT_EQ(document.history().UndoName(), "移動");
   document.OnUndo();
-  EXPECT_EQ(PoseOf(scene, b).m_position, CVector(0, 0, 0));
+  EXPECT_EQ(PoseOf(scene, b).m_position, Vector3(0, 0, 0));
   EXPECT_FALSE(document.history().CanUndo());  // one undo took the whole gesture back
 
   // A pan in the camera mode is no step.
@@ -244,18 +244,18 @@ TEST_F(PickingTest, CameraGesturesPanOrbitAndWheel) {
   MouseKeys left;
   left.left = true;
   Drag(MouseButton::kLeft, {100, 100}, 5, 3, left);  // camera mouse mode: pan
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(5, -3, -1500));
-  EXPECT_EQ(host.shown, CVector(5, -3, -1500));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(5, -3, -1500));
+  EXPECT_EQ(host.shown, Vector3(5, -3, -1500));
 
   MouseKeys right;
   right.right = true;
   Drag(MouseButton::kRight, {100, 100}, 4, 2, right);  // orbit
-  EXPECT_EQ(scene.m_cameras[0].m_rotation, CVector(22, 14, 0));
+  EXPECT_EQ(scene.m_cameras[0].m_rotation, Vector3(22, 14, 0));
 
   MouseKeys middle;
   middle.middle = true;
   Drag(MouseButton::kMiddle, {100, 100}, 1, 1, middle);
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(6, -4, -1500));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(6, -4, -1500));
 
   mouse.OnWheel(120);
   EXPECT_FLOAT_EQ(scene.m_cameras[0].m_scale.x, 1.24f);
@@ -274,14 +274,14 @@ TEST_F(PickingTest, WithoutASelectionMoveAndRotateDragTheCamera) {
   left.left = true;
   mouse.OnButtonDown(MouseButton::kLeft, 5, 5);  // misses everything
   mouse.OnMouseMove(9, 5, left);
-  EXPECT_EQ(scene.m_cameras[0].m_position, CVector(4, 0, -1500));
+  EXPECT_EQ(scene.m_cameras[0].m_position, Vector3(4, 0, -1500));
   editor.m_transformMode = 1;
   mouse.OnMouseMove(9, 805, left);  // x += (dx + dy) / 2, without angle wrapping
-  EXPECT_EQ(scene.m_cameras[0].m_rotation, CVector(420, 10, 0));
+  EXPECT_EQ(scene.m_cameras[0].m_rotation, Vector3(420, 10, 0));
   editor.m_transformMode = 2;
   mouse.OnMouseMove(20, 805, left);
-  EXPECT_EQ(host.shown, CVector(0, 0, 0));
-  EXPECT_EQ(scene.m_cameras[0].m_scale, CVector(1, 1, 1));
+  EXPECT_EQ(host.shown, Vector3(0, 0, 0));
+  EXPECT_EQ(scene.m_cameras[0].m_scale, Vector3(1, 1, 1));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class PixelTest : public ::testing::Test {
     EXPECT_TRUE(image.has_value()) << error;
     return image.value_or(RgbaImage{});
   }
-  std::pair<int, int> PixelOf(const CVector& world, int width = 800, int height = 600) {
+  std::pair<int, int> PixelOf(const Vector3& world, int width = 800, int height = 600) {
     return testing::PixelOf(world, ComposeViewMatrix(scene), ProjectionMatrix(scene.m_fieldOfView, width, height),
                             width, height);
   }

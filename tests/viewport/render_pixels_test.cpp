@@ -101,7 +101,7 @@ TEST_F(RenderPixelsTest, MoveHandleShowsRedGreenAndBlueArrowsInFrontOfTheModel) 
   options.transformMode = 0;
   const RgbaImage image = Render(options);
   struct Arrow {
-    CVector at;
+    Vector3 at;
     uint32_t color;
   };
   for (const Arrow& arrow : {Arrow{{86, 0, 0}, 0xFFFF0000}, Arrow{{0, 86, 0}, 0xFF00FF00}, Arrow{{0, 0, 86}, 0xFF0000FF}}) {

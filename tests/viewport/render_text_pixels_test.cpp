@@ -27,12 +27,12 @@ class TextPixelTest : public testing::PixelTest {
 TEST_F(TextPixelTest, TextFacesTheDefaultCameraLitAndItsBackCapIsCulled) {
   const int text = TextModel("I");  // solid at the centre
   ASSERT_GE(text, 0);
-  CModel& model = scene.m_models[text];
+  Model& model = scene.m_models[text];
   ASSERT_FALSE(model.m_faces.empty());
   // Paint the back cap red: if the wrong side were culled it would show through.
   const int red = AddMaterial(scene, 1, 0, 0);
   int back = 0;
-  for (CFace& face : model.m_faces)
+  for (Face& face : model.m_faces)
     if (face.m_normal.z > 0.9f) {
       face.m_material = red;
       ++back;

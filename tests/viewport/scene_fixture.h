@@ -14,7 +14,7 @@
 namespace qv::testing {
 
 inline int AddMaterial(Scene& scene, float r, float g, float b, float a = 1.0f) {
-  CMaterial material;
+  Material material;
   material.m_color[0] = r;
   material.m_color[1] = g;
   material.m_color[2] = b;
@@ -26,9 +26,9 @@ inline int AddMaterial(Scene& scene, float r, float g, float b, float a = 1.0f) 
 }
 
 // A box of quadrilaterals, each wound so that it is drawn from outside (clockwise on screen).
-inline int AddBox(Scene& scene, const std::string& name, const CVector& centre, const CVector& half,
+inline int AddBox(Scene& scene, const std::string& name, const Vector3& centre, const Vector3& half,
                   int material, int parent = kNoModel) {
-  CModel model;
+  Model model;
   model.m_id = scene.m_nextModelId++;
   model.m_name = name;
   model.m_parent = parent;
@@ -37,12 +37,12 @@ inline int AddBox(Scene& scene, const std::string& name, const CVector& centre, 
                                 centre.z + ((i & 4) ? half.z : -half.z)});
   const int quads[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
   for (const auto& q : quads) {
-    CFace face;
+    Face face;
     face.m_material = material;
     for (int i : q) face.m_indices.push_back(i);
     // The face normal (p0 - p1) x (p0 - p2) of a face seen from outside points inwards.
-    const CVector& p0 = model.m_vertices[q[0]];
-    const CVector n = Cross(p0 - model.m_vertices[q[1]], p0 - model.m_vertices[q[2]]);
+    const Vector3& p0 = model.m_vertices[q[0]];
+    const Vector3 n = Cross(p0 - model.m_vertices[q[1]], p0 - model.m_vertices[q[2]]);
     if (Dot(n, p0 - centre) > 0) std::reverse(face.m_indices.begin(), face.m_indices.end());
     model.m_faces.push_back(face);
   }
@@ -53,7 +53,7 @@ inline int AddBox(Scene& scene, const std::string& name, const CVector& centre, 
   return static_cast<int>(scene.m_models.size()) - 1;
 }
 
-inline CAnimation& PoseOf(Scene& scene, int model) {
+inline Pose& PoseOf(Scene& scene, int model) {
   return scene.m_models[model].m_tracks[scene.m_currentAnimation][scene.m_currentFrame];
 }
 
@@ -63,7 +63,7 @@ namespace qv::testing {
 
 // The pixel (column, row from the top) where a world point appears in a w × h picture drawn
 // with this view and the scene's projection.
-inline std::pair<int, int> PixelOf(const CVector& world, const Matrix4& view, const Matrix4& projection, int width,
+inline std::pair<int, int> PixelOf(const Vector3& world, const Matrix4& view, const Matrix4& projection, int width,
                                    int height) {
   const Matrix4 m = view * projection;
   const float x = world.x * m.m[0][0] + world.y * m.m[1][0] + world.z * m.m[2][0] + m.m[3][0];

@@ -98,7 +98,7 @@ TEST_F(SceneRendererTest, FrameClearsToTheBackgroundAndSetsTheFixedFunctionState
   EXPECT_EQ(s.Transform(TransformSlot::kProjection), ProjectionMatrix(20, 800, 600));
 
   // The light comes from the camera's side: the negated camera position in world space.
-  const CVector expected = vmath::Normalize(TransformDirection({0, 0, 1500}, renderer.m_inverseView));
+  const Vector3 expected = vmath::Normalize(TransformDirection({0, 0, 1500}, renderer.m_inverseView));
   EXPECT_NEAR(s.light.direction.x, expected.x, 1e-6);
   EXPECT_NEAR(s.light.direction.y, expected.y, 1e-6);
   EXPECT_NEAR(s.light.direction.z, expected.z, 1e-6);
@@ -145,7 +145,7 @@ TEST_F(SceneRendererTest, OneDrawPerMaterialThatHasTriangles) {
   AddMaterial(scene, 0, 1, 0);  // unused by the model
   const int blue = AddMaterial(scene, 0, 0, 1);
   const int box = AddBox(scene, "box", {0, 0, 0}, {50, 50, 50}, red);
-  CModel& model = scene.m_models[box];
+  Model& model = scene.m_models[box];
   model.m_faces[1].m_material = blue;
   model.m_faces[4].m_material = blue;
   RebuildModelGeometry(model, scene.m_materials.size());
@@ -168,8 +168,8 @@ TEST_F(SceneRendererTest, OneDrawPerMaterialThatHasTriangles) {
 
 TEST_F(SceneRendererTest, ModelWithoutTrianglesStillGetsItsWorldMatrix) {
   const int box = AddBox(scene, "box", {0, 0, 0}, {50, 50, 50}, AddMaterial(scene, 1, 1, 1));
-  CModel& model = scene.m_models[box];
-  for (CFace& face : model.m_faces) face.m_material = 7;  // no such material: nothing is written
+  Model& model = scene.m_models[box];
+  for (Face& face : model.m_faces) face.m_material = 7;  // no such material: nothing is written
   RebuildModelGeometry(model, scene.m_materials.size());
   PoseOf(scene, box).m_position = {0, 0, 40};
   renderer.RenderFrame();

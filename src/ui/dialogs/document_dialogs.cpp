@@ -9,7 +9,7 @@
 
 namespace qv::ui {
 
-void RunCreateTextDialog(CMotionDoc& document, QWidget* parent) {
+void RunCreateTextDialog(MotionDoc& document, QWidget* parent) {
   const TextParameters preset = document.TextDialogPreset();
   CreateTextDialog dialog(preset, ListOutlineFontFamilies(), parent);
   if (dialog.exec() == QDialog::Accepted) {
@@ -20,7 +20,7 @@ void RunCreateTextDialog(CMotionDoc& document, QWidget* parent) {
   }
 }
 
-void RunSettingsDialog(CMotionDoc& document, QWidget* parent, SettingsStore* settings) {
+void RunSettingsDialog(MotionDoc& document, QWidget* parent, SettingsStore* settings) {
   LanguageSetting language = LanguageSetting::kSystem;
   if (settings) language = ReadLanguageSetting(settings->Read(kLanguageSection, kLanguageName).value_or(""));
   SettingsDialog dialog(PresetSettings(document.scene()), language, parent);

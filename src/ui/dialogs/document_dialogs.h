@@ -4,17 +4,17 @@
 class QWidget;
 
 namespace qv {
-class CMotionDoc;
+class MotionDoc;
 class SettingsStore;
 }
 
 namespace qv::ui {
 
-// "文字列の作成": the create-text dialog, then CMotionDoc::CreateText.
-void RunCreateTextDialog(CMotionDoc& document, QWidget* parent);
-// "設定": the settings dialog, then CMotionDoc::OnSettingsDialogClosed. The interface language is
+// "文字列の作成": the create-text dialog, then MotionDoc::CreateText.
+void RunCreateTextDialog(MotionDoc& document, QWidget* parent);
+// "設定": the settings dialog, then MotionDoc::OnSettingsDialogClosed. The interface language is
 // the program's setting, not the document's: read from and written to `settings` (none: the
 // dialog shows "system" and OK keeps nothing), used from the next start.
-void RunSettingsDialog(CMotionDoc& document, QWidget* parent, SettingsStore* settings = nullptr);
+void RunSettingsDialog(MotionDoc& document, QWidget* parent, SettingsStore* settings = nullptr);
 
 }  // namespace qv::ui

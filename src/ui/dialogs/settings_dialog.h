@@ -1,6 +1,6 @@
 #pragma once
 // "設定": canvas size, field of view and smoothing angle. The document gives the preset
-// (PresetSettings) and applies OK's values (CMotionDoc::OnSettingsDialogClosed). Below them the
+// (PresetSettings) and applies OK's values (MotionDoc::OnSettingsDialogClosed). Below them the
 // program's interface language (system, English, Japanese), which the caller keeps.
 #include <QDialog>
 

@@ -98,7 +98,7 @@ void TextPreviewWidget::TakeBuild(std::shared_ptr<TextPreview> preview) {
   if (device_) {
     // The old model's buffer goes with it; the new one's is made when it is first drawn.
     makeCurrent();
-    for (CModel& model : scene_.m_models) renderer_.ReleaseModelBuffer(model);
+    for (Model& model : scene_.m_models) renderer_.ReleaseModelBuffer(model);
     doneCurrent();
   }
   scene_ = std::move(preview->scene);

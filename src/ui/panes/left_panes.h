@@ -4,12 +4,12 @@
 class QWidget;
 
 namespace qv {
-class CMotionDoc;
+class MotionDoc;
 }
 
 namespace qv::ui {
 
-QWidget* CreateModelTreePane(CMotionDoc& document, QWidget* parent);
-QWidget* CreateMaterialListPane(CMotionDoc& document, QWidget* parent);
+QWidget* CreateModelTreePane(MotionDoc& document, QWidget* parent);
+QWidget* CreateMaterialListPane(MotionDoc& document, QWidget* parent);
 
 }  // namespace qv::ui

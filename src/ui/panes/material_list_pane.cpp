@@ -15,7 +15,7 @@
 
 namespace qv::ui {
 
-MaterialListPane::MaterialListPane(CMotionDoc& document, QWidget* parent)
+MaterialListPane::MaterialListPane(MotionDoc& document, QWidget* parent)
     : QTreeWidget(parent), doc_(document), model_(document), delegate_(new MaterialSwatchDelegate(this)),
       menu_(new QMenu(tr("ﾏﾃﾘｱﾙ"), this)) {
   setColumnCount(2);
@@ -61,7 +61,7 @@ MaterialListPane::MaterialListPane(CMotionDoc& document, QWidget* parent)
 
 MaterialListPane::~MaterialListPane() { doc_.RemoveView(this); }
 
-void MaterialListPane::OnUpdate(CMotionDoc&, Change changes) {
+void MaterialListPane::OnUpdate(MotionDoc&, Change changes) {
   // The model has rebuilt its rows already (it was attached first); playback leaves them.
   if (!HasOtherThan(changes, kFrameSteps)) return;
   Refill();
@@ -167,7 +167,7 @@ void MaterialListPane::EditMaterial() {
   if (dialog.exec() == QDialog::Accepted) model_.ApplyDialog(dialog.values());
 }
 
-QWidget* CreateMaterialListPane(CMotionDoc& document, QWidget* parent) {
+QWidget* CreateMaterialListPane(MotionDoc& document, QWidget* parent) {
   return new MaterialListPane(document, parent);
 }
 

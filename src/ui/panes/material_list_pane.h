@@ -18,10 +18,10 @@ class MaterialSwatchDelegate;
 class MaterialListPane : public QTreeWidget, public DocumentView {
   Q_OBJECT
  public:
-  MaterialListPane(CMotionDoc& document, QWidget* parent = nullptr);
+  MaterialListPane(MotionDoc& document, QWidget* parent = nullptr);
   ~MaterialListPane() override;
 
-  void OnUpdate(CMotionDoc& document, Change changes) override;
+  void OnUpdate(MotionDoc& document, Change changes) override;
 
   MaterialListModel& listModel() { return model_; }
   QMenu* ContextMenu() const { return menu_; }
@@ -42,7 +42,7 @@ class MaterialListPane : public QTreeWidget, public DocumentView {
   void FinishRename();
   int SelectedMaterial() const;
 
-  CMotionDoc& doc_;
+  MotionDoc& doc_;
   MaterialListModel model_;
   MaterialSwatchDelegate* delegate_;
   QMenu* menu_;

@@ -24,7 +24,7 @@ constexpr int kRowRole = Qt::UserRole;        // the model row an item shows
 constexpr int kImageRole = Qt::UserRole + 1;  // its image pair: 0 root, 2 shown, 4 hidden
 }  // namespace
 
-ModelTreePane::ModelTreePane(CMotionDoc& document, QWidget* parent)
+ModelTreePane::ModelTreePane(MotionDoc& document, QWidget* parent)
     : QTreeWidget(parent), doc_(document), model_(document), delegate_(new LabelEditDelegate(this)),
       menu_(new QMenu(tr("ﾓﾃﾞﾙ"), this)), dragImage_(new QLabel(viewport())) {
   setHeaderHidden(true);
@@ -82,7 +82,7 @@ ModelTreePane::ModelTreePane(CMotionDoc& document, QWidget* parent)
 
 ModelTreePane::~ModelTreePane() { doc_.RemoveView(this); }
 
-void ModelTreePane::OnUpdate(CMotionDoc&, Change changes) {
+void ModelTreePane::OnUpdate(MotionDoc&, Change changes) {
   constexpr Change kRefilledOn = Change::kDocument | Change::kModels | Change::kHierarchy | Change::kCamera |
                                  Change::kSettings | Change::kUndo | Change::kSelection;
   if (Has(changes, kRefilledOn)) {
@@ -295,6 +295,6 @@ void ModelTreePane::FinishRename() {
 
 void ModelTreePane::ToggleShown() { model_.ToggleShown(); }
 
-QWidget* CreateModelTreePane(CMotionDoc& document, QWidget* parent) { return new ModelTreePane(document, parent); }
+QWidget* CreateModelTreePane(MotionDoc& document, QWidget* parent) { return new ModelTreePane(document, parent); }
 
 }  // namespace qv::ui

@@ -24,10 +24,10 @@ class LabelEditDelegate;
 class ModelTreePane : public QTreeWidget, public DocumentView {
   Q_OBJECT
  public:
-  ModelTreePane(CMotionDoc& document, QWidget* parent = nullptr);
+  ModelTreePane(MotionDoc& document, QWidget* parent = nullptr);
   ~ModelTreePane() override;
 
-  void OnUpdate(CMotionDoc& document, Change changes) override;
+  void OnUpdate(MotionDoc& document, Change changes) override;
 
   ModelTreeModel& treeModel() { return model_; }
   // The widget item of a row of the model, or null.
@@ -63,7 +63,7 @@ class ModelTreePane : public QTreeWidget, public DocumentView {
   void FinishRename();
   QAction* CommandOfKey(const QKeyEvent* event) const;
 
-  CMotionDoc& doc_;
+  MotionDoc& doc_;
   ModelTreeModel model_;
   LabelEditDelegate* delegate_;
   QMenu* menu_;

@@ -110,7 +110,7 @@ void ShowActive(QWidget& window) {
   QApplication::setActiveWindow(&window);
 }
 
-bool AddText(CMotionDoc& doc, const char* text) {
+bool AddText(MotionDoc& doc, const char* text) {
   TextParameters parameters;
   parameters.fontName = "DejaVu Sans";
   parameters.text = text;

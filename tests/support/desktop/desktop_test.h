@@ -13,7 +13,7 @@
 #include "support/desktop/modal_dialogs.h"
 
 namespace qv {
-class CMotionDoc;
+class MotionDoc;
 }
 namespace qv::ui {
 class MainWindow;
@@ -60,7 +60,7 @@ int DistinctColours(const QImage& image, const QRect& area);
 // Shows `window` as the active window (a virtual display has no window manager to make it so).
 void ShowActive(QWidget& window);
 // A text model made by the document's create-text command (DejaVu Sans); false when none was.
-bool AddText(CMotionDoc& doc, const char* text);
+bool AddText(MotionDoc& doc, const char* text);
 
 }  // namespace qv::testing
 

@@ -18,7 +18,7 @@ namespace qv::testing {
 
 namespace {
 
-CVector Project(const SceneRenderer& renderer, const CVector& p) {
+Vector3 Project(const SceneRenderer& renderer, const Vector3& p) {
   const float in[4] = {p.x, p.y, p.z, 1};
   float viewed[4] = {0, 0, 0, 0}, clip[4] = {0, 0, 0, 0};
   for (int c = 0; c < 4; ++c)
@@ -40,14 +40,14 @@ QPoint HandleCentreOnScreen(ui::MainWindow& window) {
   ui::ViewportWidget* view = window.viewport();
   SceneRenderer& renderer = view->renderer();
   Scene& scene = window.document().scene();
-  CVector centre{0, 0, 0};
+  Vector3 centre{0, 0, 0};
   if (window.document().editor().HasValidSelection(scene)) {
     const Matrix4& g = renderer.m_gizmoMatrix;
     centre = {g.m[3][0], g.m[3][1], g.m[3][2]};
   } else if (!scene.m_models.empty()) {
-    if (const CAnimation* pose = CurrentPoseOf(scene, scene.m_models[0])) centre = pose->m_position;
+    if (const Pose* pose = CurrentPoseOf(scene, scene.m_models[0])) centre = pose->m_position;
   }
-  const CVector screen = Project(renderer, centre);
+  const Vector3 screen = Project(renderer, centre);
   const qreal ratio = view->devicePixelRatioF();
   return view->mapTo(&window, QPoint(int(screen.x / ratio), int(screen.y / ratio)));
 }

@@ -1,10 +1,10 @@
-#include "scene/vector.h"
+#include "scene/vector3.h"
 
 #include "scene/archive.h"
 
 namespace qv {
 
-void CVector::Serialize(CArchive& ar) {
+void Vector3::Serialize(Archive& ar) {
   if (ar.IsStoring()) {
     ar.WriteFloat(x);
     ar.WriteFloat(y);
@@ -16,7 +16,7 @@ void CVector::Serialize(CArchive& ar) {
   }
 }
 
-void CUV::Serialize(CArchive& ar) {
+void TexCoord::Serialize(Archive& ar) {
   if (ar.IsStoring()) {
     ar.WriteFloat(u);
     ar.WriteFloat(v);
