@@ -1,35 +1,32 @@
 #include "export/export_matrices.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "animation/pose_matrix.h"
 
 namespace qv {
 
-void ResizeExportMatrixLists(Model& model, size_t animations) { model.m_exportMatrices.resize(animations); }
+void ResizeExportMatrixLists(ModelExportMatrices& matrices, size_t animations) { matrices.resize(animations); }
 
-bool ResizeExportMatrices(Model& model, size_t animation, size_t frames) {
-  if (animation >= model.m_exportMatrices.size()) return false;
-  model.m_exportMatrices[animation].resize(frames);
+bool ResizeExportMatrices(ModelExportMatrices& matrices, size_t animation, size_t frames) {
+  if (animation >= matrices.size()) return false;
+  matrices[animation].resize(frames);
   return true;
 }
 
-bool SetExportMatrix(Model& model, size_t animation, size_t frame, const Matrix4& matrix) {
-  if (animation >= model.m_exportMatrices.size()) return false;
-  auto& list = model.m_exportMatrices[animation];
+bool SetExportMatrix(ModelExportMatrices& matrices, size_t animation, size_t frame, const Matrix4& matrix) {
+  if (animation >= matrices.size()) return false;
+  auto& list = matrices[animation];
   if (frame >= list.size()) return false;
-  list[frame] = std::make_unique<Matrix4>(matrix);
+  list[frame] = matrix;
   return true;
 }
 
-const Matrix4* ExportMatrix(const Model& model, size_t animation, size_t frame) {
-  if (animation >= model.m_exportMatrices.size()) return nullptr;
-  const auto& list = model.m_exportMatrices[animation];
-  return frame < list.size() ? list[frame].get() : nullptr;
+const Matrix4* ExportMatrix(const ModelExportMatrices& matrices, size_t animation, size_t frame) {
+  if (animation >= matrices.size()) return nullptr;
+  const auto& list = matrices[animation];
+  return frame < list.size() && list[frame] ? &*list[frame] : nullptr;
 }
-
-void FreeExportMatrices(Model& model) { model.m_exportMatrices.clear(); }
 
 size_t TrackLength(const Model& model, size_t animation) {
   return animation < model.m_tracks.size() ? model.m_tracks[animation].size() : 0;

@@ -4,24 +4,21 @@
 #include <vector>
 
 #include "animation/pose_matrix.h"
-#include "export/export_matrices.h"
 
 namespace qv {
 
-void FillExportMatrices(Scene& scene, float scale) {
-  std::vector<Model>& models = scene.m_models;
+ExportMatrices MakeExportMatrices(const Scene& scene, float scale) {
+  const std::vector<Model>& models = scene.m_models;
   const size_t animations = scene.m_animationNames.size();
   const size_t modelCount = models.size();
-  for (Model& model : models) {
-    FreeExportMatrices(model);
-    ResizeExportMatrixLists(model, animations);
-  }
+  ExportMatrices matrices(modelCount);
+  for (ModelExportMatrices& lists : matrices) ResizeExportMatrixLists(lists, animations);
   std::vector<Matrix4> stack;
   for (size_t a = 0; a < animations; ++a) {
     size_t frames = 0;
-    for (Model& model : models) {
-      const size_t length = TrackLength(model, a);
-      ResizeExportMatrices(model, a, length);
+    for (size_t m = 0; m < modelCount; ++m) {
+      const size_t length = TrackLength(models[m], a);
+      ResizeExportMatrices(matrices[m], a, length);
       frames = std::max(frames, length);
     }
     for (size_t k = 0; k < frames; ++k) {
@@ -41,8 +38,7 @@ void FillExportMatrices(Scene& scene, float scale) {
           }
           case kWalkLeave: {
             if (!named) break;
-            Model& model = models[step.model];
-            if (k < TrackLength(model, a)) SetExportMatrix(model, a, k, stack.back());
+            if (k < TrackLength(models[step.model], a)) SetExportMatrix(matrices[step.model], a, k, stack.back());
             if (stack.size() > 1) stack.pop_back();
             break;
           }
@@ -51,13 +47,14 @@ void FillExportMatrices(Scene& scene, float scale) {
       }
     }
   }
+  return matrices;
 }
 
-Matrix4 WrittenExportMatrix(const Model& model, size_t animation, size_t frame) {
-  if (animation < model.m_exportMatrices.size()) {
-    const auto& list = model.m_exportMatrices[animation];
+Matrix4 WrittenExportMatrix(const ModelExportMatrices& matrices, size_t animation, size_t frame) {
+  if (animation < matrices.size()) {
+    const auto& list = matrices[animation];
     if (!list.empty()) {
-      if (const Matrix4* m = list[std::min(frame, list.size() - 1)].get()) return *m;
+      if (const auto& m = list[std::min(frame, list.size() - 1)]) return *m;
     }
   }
   return Matrix4::Identity();

@@ -93,16 +93,15 @@ bool WriteModel(Scene& scene, const std::string& path, float scale, const Dialec
 
   if (!scene.m_models.empty()) {
     file.EndLine();
-    FillExportMatrices(scene, scale);
+    const ExportMatrices matrices = MakeExportMatrices(scene, scale);
     for (size_t a = 0; a < scene.m_animationNames.size(); ++a) {
       const size_t frames = WrittenFrameCount(scene, a);
       for (size_t k = 0; k < frames; ++k) {
-        for (const Model& model : scene.m_models) PutMatrix(file, d, WrittenExportMatrix(model, a, k));
+        for (const ModelExportMatrices& model : matrices) PutMatrix(file, d, WrittenExportMatrix(model, a, k));
         file.Put(d.indent).Line("this.setMatrix2();");
       }
       file.Put(d.indent).Line("this.setMatrix3();");
     }
-    for (Model& model : scene.m_models) FreeExportMatrices(model);
   }
 
   file.EndLine();

@@ -35,21 +35,6 @@ static_assert(sizeof(OutlineVertex) == 28);
 
 using Track = std::vector<Pose>;
 
-// The export's per-animation, per-frame matrices of a model: scratch that belongs to the export
-// run that made it. A copy of the model starts without any (the matrices are owned), so the model
-// itself copies field by field on its own.
-class ExportMatrixCache : public std::vector<std::vector<std::unique_ptr<Matrix4>>> {
- public:
-  ExportMatrixCache() = default;
-  ExportMatrixCache(const ExportMatrixCache&) : vector() {}
-  ExportMatrixCache& operator=(const ExportMatrixCache&) {
-    clear();
-    return *this;
-  }
-  ExportMatrixCache(ExportMatrixCache&&) noexcept = default;
-  ExportMatrixCache& operator=(ExportMatrixCache&&) noexcept = default;
-};
-
 // Told what a model being read is about to allocate, before it does; throws to refuse it.
 class TrackSizeCheck {
  public:
@@ -87,8 +72,6 @@ struct Model {
   // Derived smoothing records, see RebuildSmoothingRecords.
   VertexRecords m_vertexRecords;
   CornerRecords m_cornerRecords;
-  // Export's per-animation, per-frame matrices.
-  ExportMatrixCache m_exportMatrices;
   bool m_hasChild = false;
   bool m_hasNextSibling = false;
 

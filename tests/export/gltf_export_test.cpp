@@ -153,14 +153,14 @@ GltfAsset Build(const Scene& scene, GltfExportOptions options = {}) {
 TEST(GltfExport, InnerNodeWorldMatricesEqualTheWebExportMatrices) {
   Scene scene = ThreeLevelScene();
   const GltfAsset asset = Build(scene);
-  FillExportMatrices(scene, 1.0f);
+  const ExportMatrices matrices = MakeExportMatrices(scene, 1.0f);
   ASSERT_EQ(asset.json["animations"].size(), 2u);
   for (size_t a = 0; a < 2; ++a) {
     for (size_t frame : {0, 3, 7, 10, 15, 22, 30}) {
       if (a == 1 && frame > 10) continue;
       const std::vector<Matrix4> world = WorldMatrices(asset, a, frame);
       for (size_t i = 0; i < scene.m_models.size(); ++i) {
-        const Matrix4 expected = WrittenExportMatrix(scene.m_models[i], a, frame);
+        const Matrix4 expected = WrittenExportMatrix(matrices[i], a, frame);
         for (int r = 0; r < 4; ++r)
           for (int c = 0; c < 4; ++c)
             EXPECT_NEAR(world[2 * i + 1].m[r][c], expected.m[r][c], 1e-4)

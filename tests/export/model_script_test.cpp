@@ -104,7 +104,6 @@ TEST(ModelScript, QuadWithTwoFrames) {
   BuildExportMesh(scene, 1.0f, mesh);
   EXPECT_EQ(mesh.vertices.size(), 4u);
   EXPECT_EQ(mesh.indices, (std::vector<int32_t>{0, 1, 2, 2, 3, 0}));
-  EXPECT_TRUE(scene.m_models[0].m_exportMatrices.empty());  // released after writing
 }
 
 // Texture names: the last path component, in UTF-8, escaped for a double-quoted string.

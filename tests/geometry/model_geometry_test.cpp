@@ -256,7 +256,7 @@ TEST_F(FitFramesTest, UsesTheScenesFrameRangeAndKeepsPoseZeroAKey) {
 }
 
 TEST(ExportMatrices, EntriesAreOwnedCopies) {
-  Model m;
+  ModelExportMatrices m;
   Matrix4 a;
   a.m[3][0] = 7;
   EXPECT_FALSE(SetExportMatrix(m, 0, 0, a));
@@ -270,8 +270,7 @@ TEST(ExportMatrices, EntriesAreOwnedCopies) {
   EXPECT_EQ(ExportMatrix(m, 1, 2)->m[3][0], 7.0f);
   EXPECT_FALSE(SetExportMatrix(m, 1, 3, a));
   EXPECT_EQ(ExportMatrix(m, 0, 0), nullptr);
-  FreeExportMatrices(m);
-  EXPECT_TRUE(m.m_exportMatrices.empty());
+  ResizeExportMatrixLists(m, 0);
   EXPECT_EQ(ExportMatrix(m, 1, 2), nullptr);
 }
 
