@@ -31,15 +31,4 @@ class Material {
   static fallback() {
     return new Material(0.8, 0.8, 0.8, 1, 1, 0.25, 0, 0, 5);
   }
-
-  // Sixteen floats for a uniform block: diffuse, ambient, specular with the power, emissive with
-  // a texture flag.
-  uniformData(textured) {
-    return new Float32Array([
-      this.diffuse[0], this.diffuse[1], this.diffuse[2], this.diffuse[3],
-      this.ambient[0], this.ambient[1], this.ambient[2], 0,
-      this.specular[0], this.specular[1], this.specular[2], this.power,
-      this.emissive[0], this.emissive[1], this.emissive[2], textured ? 1 : 0,
-    ]);
-  }
 }
