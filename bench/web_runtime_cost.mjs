@@ -8,7 +8,9 @@
 // typed arrays and external strings after 5 s of playing (after a garbage collection; the browser
 // keeps arrays and strings outside the heap); frames drawn per second (players draw when the
 // 30-frames-per-second clock moves on; "animation frames" is the browser's own rate meanwhile);
-// and main-thread script time per drawn frame while playing.
+// main-thread script time per drawn frame while playing; and the processor time the browser's GPU
+// process spends per drawn frame (SwiftShader draws there for WebGL and WebGPU alike), which a
+// machine busy with other work inflates much less than it lowers the frame rate.
 //
 //   node bench/web_runtime_cost.mjs [--qvlogo build/bin/qvlogo] [--sites FOLDER] [--models 1,10,50]
 //                                   [--runtime DIR] [--against OTHER_RUNTIME_DIR] [--seconds 5] [--runs 3]
@@ -231,6 +233,50 @@ const firstDrawProbe = () => {
   }
 };
 
+// Processor time used so far by the GPU process of the browser this script started, in ms (all its
+// threads: SwiftShader's workers count too). Linux only; NaN elsewhere.
+function gpuProcessMs() {
+  try {
+    const parents = new Map();
+    for (const name of fs.readdirSync('/proc')) {
+      if (!/^\d+$/.test(name)) continue;
+      try {
+        const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+        parents.set(Number(name), { ppid: Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]), stat });
+      } catch {
+        // gone meanwhile
+      }
+    }
+    const ours = (pid) => {
+      for (let p = pid; p > 1; p = parents.get(p)?.ppid ?? 0) if (p === process.pid) return true;
+      return false;
+    };
+    for (const [pid, { stat }] of parents) {
+      if (!ours(pid)) continue;
+      let command = '';
+      try {
+        command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      } catch {
+        continue;
+      }
+      if (!command.includes('--type=gpu-process')) continue;
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      // utime and stime, fields 14 and 15 of the line (11 and 12 after the command's name).
+      return (Number(fields[11]) + Number(fields[12])) * 1000 / CLOCK_TICKS;
+    }
+  } catch {
+    // no /proc
+  }
+  return NaN;
+}
+const CLOCK_TICKS = (() => {
+  try {
+    return Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).trim()) || 100;
+  } catch {
+    return 100;
+  }
+})();
+
 const TRACE_CATEGORIES = ['devtools.timeline', 'v8', 'v8.execute', 'blink.user_timing', 'loading', 'gpu',
   'disabled-by-default-devtools.timeline', 'disabled-by-default-v8.compile'];
 
@@ -287,7 +333,9 @@ async function measure(browser, count, variant, runtimeDir, tracePath) {
       return { drawn: window.eval(c), at: performance.now() };
     }, counter);
     const scriptBefore = await scriptSeconds();
+    const gpuBefore = gpuProcessMs();
     await page.waitForTimeout(seconds * 1000);
+    const gpuAfter = gpuProcessMs();
     const scriptAfter = await scriptSeconds();
     const after = await page.evaluate((c) => ({ drawn: window.eval(c), at: performance.now(), frames: window.__frames }), counter);
     await cdp.send('HeapProfiler.collectGarbage');
@@ -299,6 +347,7 @@ async function measure(browser, count, variant, runtimeDir, tracePath) {
       memory: (heap.usedSize + (heap.backingStorageSize || 0)) / 1048576,
       drawn: (after.drawn - before.drawn) / elapsed, frames: after.frames / elapsed,
       scriptPerFrame: (scriptAfter - scriptBefore) * 1000 / drawnFrames,
+      gpuPerFrame: (gpuAfter - gpuBefore) / drawnFrames,
     };
   } finally {
     await page.close();
@@ -407,13 +456,14 @@ try {
     const median = (list, key) => list.map((x) => x[key]).sort((a, b) => a - b)[Math.floor(list.length / 2)];
     for (const count of modelCounts) {
       console.log(`\n${count} model${count === 1 ? '' : 's'} (median of ${runs} runs, ${seconds} s each):`);
-      console.log('  page                 first frame   heap + arrays        frames drawn/s (browser)   script ms/drawn frame');
+      console.log('  page                 first frame   heap + arrays        frames drawn/s (browser)   script ms/drawn frame' +
+        '   GPU process ms/drawn frame');
       for (const v of chosen) {
         const list = results.get(`${count} ${label(v)}`);
         console.log(`  ${label(v).padEnd(20)} ${median(list, 'firstFrame').toFixed(0).padStart(7)} ms   ` +
           `${median(list, 'memory').toFixed(1).padStart(6)} MiB (${median(list, 'heap').toFixed(1)} + ${median(list, 'external').toFixed(1)})  ` +
           `${median(list, 'drawn').toFixed(1).padStart(6)} of 30 (${median(list, 'frames').toFixed(1)})         ` +
-          `${median(list, 'scriptPerFrame').toFixed(2)}`);
+          `${median(list, 'scriptPerFrame').toFixed(2).padStart(5)}                   ${median(list, 'gpuPerFrame').toFixed(1)}`);
       }
       // Ratios against three.js with the same graphics interface, and against its WebGLRenderer.
       const of = (kind, key) => {
@@ -427,7 +477,8 @@ try {
           if (!results.has(`${count} ${against}`)) continue;
           parts.push(`vs ${against}: frames ${(of(kind, 'drawn') / of(against, 'drawn')).toFixed(2)}x, ` +
             `first frame ${(of(kind, 'firstFrame') / of(against, 'firstFrame')).toFixed(2)}x, ` +
-            `heap + arrays ${(of(kind, 'memory') / of(against, 'memory')).toFixed(2)}x`);
+            `heap + arrays ${(of(kind, 'memory') / of(against, 'memory')).toFixed(2)}x, ` +
+            `GPU process per frame ${(of(kind, 'gpuPerFrame') / of(against, 'gpuPerFrame')).toFixed(2)}x`);
           if (against === 'three-webgl' && kind === 'webgl') break;
         }
         if (parts.length > 0) console.log(`  ${kind} ${parts.join('; ')}`);

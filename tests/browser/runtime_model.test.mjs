@@ -225,6 +225,26 @@ test('materials derive their lit colours from the colour and the factors', () =>
   assert.equal(m.power, 7);
   assert.equal(m.texture, 't.png');
   assert.equal(run('new Material(1, 1, 1, 1, 1, 0, 0, 0, 5).texture'), undefined);
+  const close = (got, want) => want.every((v, i) => Math.abs(got[i] - v) < 1e-6);
+  assert.ok(close(m.unlit, [0.5 + 0.3, 0, 0, 0.5]), `unlit ${Array.from(m.unlit)}`);
+  assert.ok(close(m.lit, [0.8, 0, 0]), `lit ${Array.from(m.lit)}`);
+  assert.ok(close(m.shine, [0.4, 0.4, 0.4]), `shine ${Array.from(m.shine)}`);
+});
+
+// The players leave out the highlight's power and the blending where they change no pixel: a
+// surface of opacity exactly 1 blended shows its own colour, a highlight without colour or
+// power adds nothing. Anything else keeps them.
+test('materials say whether they show a highlight and whether they are opaque', () => {
+  const run = loadModelCode();
+  const table = [
+    // alpha, specular, power -> shiny, opaque
+    [1, 0, 5, false, true], [1, 0.5, 5, true, true], [1, 0.5, 0, false, true], [1, -0.2, 5, true, true],
+    [0.8, 0, 5, false, false], [1.2, 0, 5, false, false], [0, 0.5, 20, true, false],
+  ];
+  for (const [alpha, specular, power, shiny, opaque] of table) {
+    const m = run(`new Material(0.5, 0.5, 0.5, ${alpha}, 1, 0.25, 0, ${specular}, ${power})`);
+    assert.deepEqual([m.shiny, m.opaque], [shiny, opaque], `alpha ${alpha}, specular ${specular}, power ${power}`);
+  }
 });
 
 test('the camera looks from the eye to the target, also straight down', () => {

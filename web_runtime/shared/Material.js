@@ -11,6 +11,18 @@ class Material {
     this.emissive = [r * emi, g * emi, b * emi];
     this.specular = [spc, spc, spc];
     this.power = n(power, 5);
+    // What the shaders light with, worked out once: the unlit colour (emissive plus ambient under
+    // the white global ambient and the light's 0.2) with the opacity, the share of the light's
+    // diffuse 0.8, and of its specular 0.8. Only a highlight with a colour and a power shows.
+    // Typed arrays: the WebGL player hands them to the device on every frame as they are.
+    this.unlit = new Float32Array([this.emissive[0] + this.ambient[0] * 1.2, this.emissive[1] + this.ambient[1] * 1.2,
+      this.emissive[2] + this.ambient[2] * 1.2, a]);
+    this.lit = new Float32Array([this.diffuse[0] * 0.8, this.diffuse[1] * 0.8, this.diffuse[2] * 0.8]);
+    this.shine = new Float32Array([spc * 0.8, spc * 0.8, spc * 0.8]);
+    this.shiny = spc !== 0 && this.power > 0;
+    // Drawn over what is behind it without blending: blending an opacity of exactly 1 gives the
+    // surface's own colour (a texture may still bring its own transparency).
+    this.opaque = a === 1;
     // WebGL: what initTexture returned; WebGPU: the texture's file name; undefined without one.
     this.texture = texture === null || texture === '' ? undefined : texture;
   }
@@ -18,16 +30,5 @@ class Material {
   // Grey material used when the model script names no material at all.
   static fallback() {
     return new Material(0.8, 0.8, 0.8, 1, 1, 0.25, 0, 0, 5);
-  }
-
-  // Sixteen floats for a uniform block: diffuse, ambient, specular with the power, emissive with
-  // a texture flag.
-  uniformData(textured) {
-    return new Float32Array([
-      this.diffuse[0], this.diffuse[1], this.diffuse[2], this.diffuse[3],
-      this.ambient[0], this.ambient[1], this.ambient[2], 0,
-      this.specular[0], this.specular[1], this.specular[2], this.power,
-      this.emissive[0], this.emissive[1], this.emissive[2], textured ? 1 : 0,
-    ]);
   }
 }

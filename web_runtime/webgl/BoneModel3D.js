@@ -82,7 +82,16 @@ class BoneModel3D extends Model3D {
       gl.bufferData(gl.ELEMENT_ARRAY_BUFFER,
         g.indexType === gl.UNSIGNED_SHORT ? new Uint16Array(indices) : indices, gl.STATIC_DRAW);
     }
-    g.program = Orvakis3D.program(g.boneMode);
+    // The programs of the materials drawn, compiled side by side; a group is drawn with blending
+    // only when its material may be see-through.
+    const keys = grouped.groups.map((group) => GLSL.shadingKey(this.materials[group.material]));
+    for (const key of keys) Orvakis3D.prepareProgram(g.boneMode, key);
+    g.groups.forEach((group, i) => {
+      const material = this.materials[group.material];
+      group.program = Orvakis3D.program(g.boneMode, keys[i]);
+      group.blend = !material.opaque || material.texture !== undefined;
+    });
+    g.program = g.groups.length > 0 ? g.groups[0].program : null;
     // The device holds the vertices and triangles now. After a lost context the player runs the
     // model script again, so nothing is kept for that.
     this.releaseGeometry();
@@ -138,44 +147,68 @@ class BoneModel3D extends Model3D {
       g.shownFrame = Orvakis3D.frameNumber;
       this.updateBones(g.shownFrame);
     }
-    const p = g.program, u = p.uniforms, a = p.attributes;
-    gl.useProgram(p.program);
-    gl.uniformMatrix4fv(u.u_view, false, _mvMatrix.m);
-    gl.uniformMatrix4fv(u.u_projection, false, Orvakis3D.projectionMatrix().m);
-    gl.uniform3fv(u.u_toLight, _mvMatrix.toLight || BONEMODEL3D_FORWARD);
+    // Every program in use gets the camera and the bones once per draw.
+    const serial = ++Orvakis3D.drawSerial;
+    const viewProjection = Orvakis3D.viewProjection(_mvMatrix);
+    const toLight = _mvMatrix.toLight || BONEMODEL3D_FORWARD;
     const attribute = BoneModel3D.attribute;
     if (g.boneMode === 'none') {
-      attribute(gl, a.a_position, g.movedBuffer, 3, 24, 0);
-      attribute(gl, a.a_normal, g.movedBuffer, 3, 24, 12);
+      attribute(gl, GLSL.A_POSITION, g.movedBuffer, 3, 24, 0);
+      attribute(gl, GLSL.A_NORMAL, g.movedBuffer, 3, 24, 12);
     } else {
-      attribute(gl, a.a_position, g.vertexBuffer, 3, BONEMODEL3D_STRIDE, 0);
-      attribute(gl, a.a_normal, g.vertexBuffer, 3, BONEMODEL3D_STRIDE, 12);
-      attribute(gl, a.a_bone, g.vertexBuffer, 1, BONEMODEL3D_STRIDE, 4 * MODEL3D_BONE);
+      attribute(gl, GLSL.A_POSITION, g.vertexBuffer, 3, BONEMODEL3D_STRIDE, 0);
+      attribute(gl, GLSL.A_NORMAL, g.vertexBuffer, 3, BONEMODEL3D_STRIDE, 12);
+      attribute(gl, GLSL.A_BONE, g.vertexBuffer, 1, BONEMODEL3D_STRIDE, 4 * MODEL3D_BONE);
       gl.activeTexture(gl.TEXTURE0);
       gl.bindTexture(gl.TEXTURE_2D, g.boneTexture);
-      gl.uniform1i(u.u_bones, 0);
-      if (Orvakis3D.webgl2) {
-        gl.uniform1i(u.u_bonesPerRow, g.bonesPerRow);
-      } else {
-        gl.uniform1f(u.u_bonesPerRow, g.bonesPerRow);
-        gl.uniform2f(u.u_bonesSize, g.bonesPerRow * 4, g.boneRows);
-      }
     }
-    attribute(gl, a.a_uv, g.vertexBuffer, 2, BONEMODEL3D_STRIDE, 24);
+    attribute(gl, GLSL.A_UV, g.vertexBuffer, 2, BONEMODEL3D_STRIDE, 24);
     if (g.indexBuffer) gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, g.indexBuffer);
-    gl.uniform1i(u.u_texture, 1);
 
-    for (const group of g.groups) {
+    let program = null, blend = null, material = null;
+    const groups = g.groups;
+    for (let i = 0; i < groups.length; i++) {
+      const group = groups[i];
+      const p = group.program, u = p.uniforms;
+      if (p !== program) {
+        program = p;
+        material = null;
+        gl.useProgram(p.program);
+        if (p.serial !== serial) {
+          p.serial = serial;
+          gl.uniformMatrix4fv(u.u_viewProjection, false, viewProjection);
+          gl.uniform3fv(u.u_toLight, toLight);
+          if (g.boneMode === 'texture') {
+            gl.uniform1i(u.u_bones, 0);
+            if (Orvakis3D.webgl2) {
+              gl.uniform1i(u.u_bonesPerRow, g.bonesPerRow);
+            } else {
+              gl.uniform1f(u.u_bonesPerRow, g.bonesPerRow);
+              gl.uniform2f(u.u_bonesSize, g.bonesPerRow * 4, g.boneRows);
+            }
+          }
+          if (u.u_texture) gl.uniform1i(u.u_texture, 1);
+        }
+      }
+      if (group.blend !== blend) {
+        blend = group.blend;
+        if (blend) gl.enable(gl.BLEND);
+        else gl.disable(gl.BLEND);
+      }
       const m = this.materials[group.material];
-      gl.uniform4fv(u.u_diffuse, m.diffuse);
-      gl.uniform3fv(u.u_ambient, m.ambient);
-      gl.uniform3fv(u.u_specular, m.specular);
-      gl.uniform3fv(u.u_emissive, m.emissive);
-      gl.uniform1f(u.u_power, m.power);
-      gl.activeTexture(gl.TEXTURE1);
-      const texture = Orvakis3D.textureOf(m.texture);
-      gl.bindTexture(gl.TEXTURE_2D, texture || Orvakis3D.blankTexture());
-      gl.uniform1f(u.u_textured, texture ? 1 : 0);
+      if (m !== material) {
+        material = m;
+        gl.uniform4fv(u.u_unlit, m.unlit);
+        gl.uniform3fv(u.u_lit, m.lit);
+        if (m.shiny) {
+          gl.uniform3fv(u.u_shine, m.shine);
+          gl.uniform1f(u.u_power, m.power);
+        }
+        if (m.texture !== undefined) {
+          gl.activeTexture(gl.TEXTURE1);
+          gl.bindTexture(gl.TEXTURE_2D, Orvakis3D.textureOf(m.texture) || Orvakis3D.blankTexture());
+        }
+      }
       if (g.indexBuffer) {
         gl.drawElements(gl.TRIANGLES, group.count, g.indexType, group.first * (g.indexType === gl.UNSIGNED_SHORT ? 2 : 4));
       } else {

@@ -17,6 +17,9 @@ const Orvakis3D = Object.assign(new ScenePlayer(false), {
   webgl2: false,
   programs: {},
   whiteTexture: null,
+  // Counts the models' draws: a program in use gets the camera once per draw.
+  drawSerial: 0,
+  viewProjectionMatrix: new Matrix3D(),
   // Waiting for a lost context to come back.
   contextLost: false,
 
@@ -24,22 +27,29 @@ const Orvakis3D = Object.assign(new ScenePlayer(false), {
     return !this.contextLost;
   },
 
-  // Starts compiling a program, ahead of its first use.
-  prepareProgram(boneMode) {
-    if (!this.programs[boneMode]) {
-      this.programs[boneMode] = { started: GLSL.startProgram(this.gl, GLSL.vertexSource(this.webgl2, boneMode),
-        GLSL.fragmentSource(this.webgl2)) };
+  // Starts compiling the program of a bone mode and a kind of material (GLSL.shadingKey), ahead of
+  // its first use.
+  prepareProgram(boneMode, shading) {
+    const key = boneMode + ' ' + shading;
+    if (!this.programs[key]) {
+      this.programs[key] = { started: GLSL.startProgram(this.gl, GLSL.vertexSource(this.webgl2, boneMode, shading),
+        GLSL.fragmentSource(this.webgl2, shading)) };
     }
-    return this.programs[boneMode];
+    return this.programs[key];
   },
 
-  program(boneMode) {
-    const entry = this.prepareProgram(boneMode);
+  program(boneMode, shading) {
+    const entry = this.prepareProgram(boneMode, shading);
     if (!entry.ready) {
       entry.ready = GLSL.finishProgram(this.gl, entry.started);
       entry.started = null;
     }
     return entry.ready;
+  },
+
+  // Projection times the camera's view: one matrix per vertex instead of two.
+  viewProjection(camera) {
+    return this.viewProjectionMatrix.multiply(this.projectionMatrix(), camera).m;
   },
 
   // Whether vertex shaders can read matrices from a float texture.
@@ -132,8 +142,9 @@ Orvakis3D.setUpContext = function () {
 // Lets the scene script build its model; a shader that does not compile ends in the message.
 Orvakis3D.buildScene = function () {
   if (typeof beginWebGL !== 'function') return;
-  // The usual program compiles in the GPU process while the model script runs.
-  if (this.boneTexturesSupported()) this.prepareProgram('texture');
+  // The usual program (a material without texture or highlight) compiles in the GPU process while
+  // the model script runs.
+  if (this.boneTexturesSupported()) this.prepareProgram('texture', '');
   try {
     beginWebGL();
   } catch (e) {

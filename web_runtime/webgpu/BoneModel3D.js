@@ -3,8 +3,10 @@
 // camera and one matrix per bone, so scenes with hundreds of models need no large uniform arrays
 // and no per-model uploads. All materials sit in a second storage buffer, set once with the
 // first; each group's draw names its material as its first instance, so a frame binds the model
-// once and switches only textures.
-const BONEMODEL3D_SCENE_FLOATS = 36;
+// once and switches only pipelines (per kind of material) and textures.
+const BONEMODEL3D_SCENE_FLOATS = 20;
+// Per material in its storage buffer: unlit colour and opacity, lit colour, highlight and power.
+const BONEMODEL3D_MATERIAL_FLOATS = 12;
 
 class BoneModel3D extends Model3D {
   init() {
@@ -43,12 +45,18 @@ class BoneModel3D extends Model3D {
     g.indexBuffer = device.createBuffer({ size: indices.byteLength, usage: usage.INDEX | usage.COPY_DST });
     device.queue.writeBuffer(g.indexBuffer, 0, indices);
 
-    // View, projection, light direction, then the bones' matrices.
+    // Projection x view, light direction, then the bones' matrices.
     g.sceneData = new Float32Array(BONEMODEL3D_SCENE_FLOATS + this.boneCount * 16);
     g.boneMatrices = g.sceneData.subarray(BONEMODEL3D_SCENE_FLOATS);
     g.sceneBuffer = device.createBuffer({ size: g.sceneData.byteLength, usage: usage.STORAGE | usage.COPY_DST });
-    const materialData = new Float32Array(this.materials.length * 16);
-    this.materials.forEach((material, i) => materialData.set(material.uniformData(material.texture !== undefined), i * 16));
+    const materialData = new Float32Array(this.materials.length * BONEMODEL3D_MATERIAL_FLOATS);
+    this.materials.forEach((material, i) => {
+      const at = i * BONEMODEL3D_MATERIAL_FLOATS;
+      materialData.set(material.unlit, at);
+      materialData.set(material.lit, at + 4);
+      materialData.set(material.shine, at + 8);
+      materialData[at + 11] = material.power;
+    });
     g.materialBuffer = device.createBuffer({ size: materialData.byteLength, usage: usage.STORAGE | usage.COPY_DST });
     device.queue.writeBuffer(g.materialBuffer, 0, materialData);
 
@@ -80,9 +88,13 @@ class BoneModel3D extends Model3D {
       }
       return entry;
     };
+    // Only textured materials bind a texture; blending only for those that may be see-through.
     for (const group of grouped.groups) {
+      const material = this.materials[group.material];
+      const textured = material.texture !== undefined;
       g.draws.push({ first: group.first, count: group.count, material: group.material,
-        texture: textureOf(this.materials[group.material]) });
+        pipeline: Zentrel3D.modelPipeline(WGSL.shadingKey(material), !material.opaque || textured),
+        texture: textured ? textureOf(material) : null });
     }
     // The device holds the vertices and triangles now.
     this.releaseGeometry();
@@ -92,16 +104,14 @@ class BoneModel3D extends Model3D {
   draw(passEncoder) {
     const device = Zentrel3D.device;
     const g = this.gpu;
-    const pipeline = Zentrel3D.modelPipeline;
-    if (!device || !g || !g.sceneBuffer || !pipeline) return;
+    if (!device || !g || !g.sceneBuffer) return;
     const data = g.sceneData;
-    data.set(_camera.m, 0);
-    data.set(Zentrel3D.projectionMatrix().m, 16);
+    data.set(Zentrel3D.viewProjection(_camera), 0);
     const light = _camera.toLight;
     if (light) {
-      data[32] = light[0]; data[33] = light[1]; data[34] = light[2];
+      data[16] = light[0]; data[17] = light[1]; data[18] = light[2];
     } else {
-      data[32] = 0; data[33] = 0; data[34] = -1;
+      data[16] = 0; data[17] = 0; data[18] = -1;
     }
     if (g.shownFrame !== Zentrel3D.frameNumber) {
       g.shownFrame = Zentrel3D.frameNumber;
@@ -111,18 +121,21 @@ class BoneModel3D extends Model3D {
       device.queue.writeBuffer(g.sceneBuffer, 0, data, 0, BONEMODEL3D_SCENE_FLOATS);
     }
 
-    passEncoder.setPipeline(pipeline);
     passEncoder.setBindGroup(0, g.sceneBindGroup);
     passEncoder.setVertexBuffer(0, g.vertexBuffer);
     passEncoder.setIndexBuffer(g.indexBuffer, g.indexFormat);
     const draws = g.draws;
-    let bound = null;
+    let pipeline = null, bound = null;
     for (let i = 0; i < draws.length; i++) {
       const d = draws[i];
-      const textureGroup = d.texture.bindGroup;
-      if (textureGroup !== bound) {
-        passEncoder.setBindGroup(1, textureGroup);
-        bound = textureGroup;
+      if (d.pipeline.pipeline !== pipeline) {
+        pipeline = d.pipeline.pipeline;
+        if (!pipeline) return;
+        passEncoder.setPipeline(pipeline);
+      }
+      if (d.texture && d.texture.bindGroup !== bound) {
+        bound = d.texture.bindGroup;
+        passEncoder.setBindGroup(1, bound);
       }
       passEncoder.drawIndexed(d.count, 1, d.first, 0, d.material);
     }

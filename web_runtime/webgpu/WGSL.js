@@ -9,11 +9,22 @@
 // Matrices: the scene's bone matrices are row-vector matrices stored row by row; read as WGSL
 // (column-major) matrices they are their transpose, so `bone * position` applies them.
 //
+// Each pipeline is made for one kind of material (WGSL.shadingKey): with or without a texture,
+// with or without a specular highlight. The renderer is software on many machines, where every
+// instruction per vertex and pixel counts: a material without a texture samples none, one
+// without a highlight computes no power. Leaving them out changes no pixel (a missing texture is
+// white, a missing highlight black).
+//
 // Textures have mipmaps, read two levels finer than the filter would pick (bias -2): where a
 // texture is shrunk less than fourfold the page samples the full image as the viewport does,
 // and only beyond that, where the viewport's picture breaks up and shimmers, the smaller copies
 // take over.
 const WGSL = {
+  // Which pipeline a material needs: 't' for a texture, 's' for a highlight (both, one or neither).
+  shadingKey(material) {
+    return (material.texture !== undefined ? 't' : '') + (material.shiny ? 's' : '');
+  },
+
   // Draws one mipmap level from the level above: a triangle covering the target.
   mipmapSource: `
 struct MipOut {
@@ -39,34 +50,34 @@ fn fragmentMain(input: MipOut) -> @location(0) vec4f {
 }
 `,
 
-  source: `
+  // The models' shader for one kind of material.
+  modelSource(shading) {
+    const textured = shading.includes('t'), shiny = shading.includes('s');
+    return `
 // The camera and the bones' matrices of the frame shown: one buffer, written once per frame.
 struct Scene {
-  view: mat4x4f,
-  projection: mat4x4f,
+  viewProjection: mat4x4f,
   toLight: vec4f,
   bones: array<mat4x4f>,
 };
 
+// What the shader lights with (Material has them): emissive + ambient x 1.2 with the opacity,
+// diffuse x 0.8, specular x 0.8 with the power.
 struct MaterialData {
-  diffuse: vec4f,
-  ambient: vec4f,
-  specular: vec4f,   // w: power
-  emissive: vec4f,   // w: 1 when textured
+  unlit: vec4f,
+  lit: vec4f,
+  shine: vec4f,
 };
 
 @group(0) @binding(0) var<storage, read> scene: Scene;
 @group(0) @binding(1) var<storage, read> materials: array<MaterialData>;
-@group(1) @binding(0) var materialSampler: sampler;
+` + (textured ? `@group(1) @binding(0) var materialSampler: sampler;
 @group(1) @binding(1) var materialTexture: texture_2d<f32>;
-
+` : '') + `
 struct VertexOut {
   @builtin(position) position: vec4f,
   @location(0) colour: vec4f,
-  @location(1) specular: vec3f,
-  @location(2) uv: vec2f,
-  @location(3) @interpolate(flat) textured: f32,
-};
+` + (shiny ? '  @location(1) specular: vec3f,\n' : '') + (textured ? '  @location(2) uv: vec2f,\n' : '') + `};
 
 // Inverse transpose of the upper 3x3 part, as the fixed-function pipeline transforms normals;
 // the cofactor matrix has the right direction, the determinant's sign keeps the orientation.
@@ -74,40 +85,35 @@ fn transformNormal(m: mat4x4f, n: vec3f) -> vec3f {
   let a = m[0].xyz;
   let b = m[1].xyz;
   let c = m[2].xyz;
-  let cofactor = mat3x3f(cross(b, c), cross(c, a), cross(a, b));
-  let d = dot(a, cross(b, c));
-  let r = cofactor * n * select(1.0, -1.0, d < 0.0);
+  let bc = cross(b, c);
+  let cofactor = mat3x3f(bc, cross(c, a), cross(a, b));
+  let r = cofactor * n * select(1.0, -1.0, dot(a, bc) < 0.0);
   let l = length(r);
   return select(r, r / l, l > 0.0);
 }
 
 // Each draw names its material as its first instance.
 @vertex
-fn vertexMain(@location(0) position: vec3f, @location(1) normal: vec3f, @location(2) uv: vec2f,
+fn vertexMain(@location(0) position: vec3f, @location(1) normal: vec3f,` + (textured ? ' @location(2) uv: vec2f,' : '') + `
               @location(3) bone: f32, @builtin(instance_index) materialIndex: u32) -> VertexOut {
   let m = scene.bones[min(u32(bone), arrayLength(&scene.bones) - 1u)];
   let material = materials[min(materialIndex, arrayLength(&materials) - 1u)];
-  let world = m * vec4f(position, 1.0);
-  let n = transformNormal(m, normal);
-  let nl = max(dot(n, scene.toLight.xyz), 0.0);
-  let c = material.emissive.rgb + material.ambient.rgb * 1.2 + material.diffuse.rgb * (0.8 * nl);
+  let nl = max(dot(transformNormal(m, normal), scene.toLight.xyz), 0.0);
   var out: VertexOut;
-  out.colour = vec4f(clamp(c, vec3f(0.0), vec3f(1.0)), material.diffuse.a);
-  out.specular = vec3f(0.0);
-  if (nl > 0.0 && material.specular.w > 0.0) {
-    out.specular = material.specular.rgb * (0.8 * pow(nl, material.specular.w));
+  out.position = scene.viewProjection * (m * vec4f(position, 1.0));
+  out.colour = vec4f(clamp(material.unlit.rgb + material.lit.rgb * nl, vec3f(0.0), vec3f(1.0)), material.unlit.a);
+` + (shiny ? `  out.specular = vec3f(0.0);
+  if (nl > 0.0) {
+    out.specular = material.shine.rgb * pow(nl, material.shine.w);
   }
-  out.uv = uv;
-  out.textured = material.emissive.w;
-  out.position = scene.projection * (scene.view * world);
-  return out;
+` : '') + (textured ? '  out.uv = uv;\n' : '') + `  return out;
 }
 
 @fragment
 fn fragmentMain(input: VertexOut) -> @location(0) vec4f {
-  let t = textureSampleBias(materialTexture, materialSampler, input.uv, -2.0);
-  let c = input.colour * select(vec4f(1.0), t, input.textured > 0.5);
-  return vec4f(min(c.rgb + input.specular, vec3f(1.0)), c.a);
+  let c = input.colour` + (textured ? ' * textureSampleBias(materialTexture, materialSampler, input.uv, -2.0)' : '') + `;
+  return ` + (shiny ? 'vec4f(min(c.rgb + input.specular, vec3f(1.0)), c.a)' : 'c') + `;
 }
-`,
+`;
+  },
 };

@@ -18,12 +18,13 @@ const Zentrel3D = Object.assign(new ScenePlayer(true), {
   textures: {},
   blankTexture: null,
   sampler: null,
-  // Checks of the device that drawing waits for (the model's pipeline).
+  // Checks of the device that drawing waits for (the models' pipelines).
   pending: [],
-  // The models' bind group layouts (scene and materials; sampler and texture) and their
-  // pipeline, once the device has made it.
+  // The models' bind group layouts (scene and materials; sampler and texture), and their
+  // pipelines by kind of material and blending: { pipeline } once the device has made it.
   layouts: null,
-  modelPipeline: null,
+  pipelines: {},
+  viewProjectionMatrix: new Matrix3D(),
 
   shaderFailed(detail) {
     if (this.failed) return;
@@ -52,50 +53,56 @@ const Zentrel3D = Object.assign(new ScenePlayer(true), {
     return this.layouts;
   },
 
-  // Starts making the models' pipeline: the device compiles it while the model script runs.
-  // A shader or pipeline the device refuses shows the player's message instead of an empty
-  // canvas; drawing starts once the pipeline is there.
-  prepareModelPipeline() {
+  // The models' pipeline for a kind of material (WGSL.shadingKey), blending or not. The device
+  // makes it in the background (the usual one while the model script runs); a shader or
+  // pipeline the device refuses shows the player's message instead of an empty canvas, and
+  // drawing starts once every pipeline asked for is there.
+  modelPipeline(shading, blending) {
+    const key = shading + (blending ? ' blend' : '');
+    let entry = this.pipelines[key];
+    if (entry) return entry;
+    entry = this.pipelines[key] = { pipeline: null };
     const device = this.device;
     const layouts = this.modelLayouts();
+    const textured = shading.includes('t');
     device.pushErrorScope('validation');
-    const module = device.createShaderModule({ code: WGSL.source });
+    const module = device.createShaderModule({ code: WGSL.modelSource(shading) });
     module.getCompilationInfo().then((info) => {
       const errors = info.messages.filter((m) => m.type === 'error');
       if (errors.length > 0) this.shaderFailed(errors.map((m) => `${m.lineNum}:${m.linePos} ${m.message}`).join('\n'));
     }, () => {});
-    const blend = {
+    // Blending: the alpha channel accumulates coverage so the page composites correctly.
+    const blend = blending ? {
       color: { srcFactor: 'src-alpha', dstFactor: 'one-minus-src-alpha', operation: 'add' },
-      // The alpha channel accumulates coverage so the page composites correctly.
       alpha: { srcFactor: 'one', dstFactor: 'one-minus-src-alpha', operation: 'add' },
-    };
+    } : undefined;
+    // Model3D's vertex layout: position, normal, texture coordinates, bone; only what the shader reads.
+    const attributes = [
+      { shaderLocation: 0, offset: 0, format: 'float32x3' },
+      { shaderLocation: 1, offset: 12, format: 'float32x3' },
+      { shaderLocation: 3, offset: 4 * MODEL3D_BONE, format: 'float32' },
+    ];
+    if (textured) attributes.push({ shaderLocation: 2, offset: 24, format: 'float32x2' });
     const made = device.createRenderPipelineAsync({
-      layout: device.createPipelineLayout({ bindGroupLayouts: [layouts.scene, layouts.texture] }),
-      vertex: {
-        module,
-        entryPoint: 'vertexMain',
-        buffers: [{
-          // Model3D's vertex layout: position, normal, texture coordinates, bone.
-          arrayStride: 4 * MODEL3D_VERTEX_FLOATS,
-          attributes: [
-            { shaderLocation: 0, offset: 0, format: 'float32x3' },
-            { shaderLocation: 1, offset: 12, format: 'float32x3' },
-            { shaderLocation: 2, offset: 24, format: 'float32x2' },
-            { shaderLocation: 3, offset: 4 * MODEL3D_BONE, format: 'float32' },
-          ],
-        }],
-      },
+      layout: device.createPipelineLayout({ bindGroupLayouts: textured ? [layouts.scene, layouts.texture] : [layouts.scene] }),
+      vertex: { module, entryPoint: 'vertexMain', buffers: [{ arrayStride: 4 * MODEL3D_VERTEX_FLOATS, attributes }] },
       fragment: { module, entryPoint: 'fragmentMain', targets: [{ format: this.format, blend }] },
       // The viewport culls triangles that appear counter-clockwise.
       primitive: { topology: 'triangle-list', cullMode: 'back', frontFace: 'cw' },
       depthStencil: { format: this.depthFormat, depthWriteEnabled: true, depthCompare: 'less-equal' },
       multisample: { count: this.sampleCount },
     }).then((pipeline) => {
-      this.modelPipeline = pipeline;
+      entry.pipeline = pipeline;
     }, (e) => this.shaderFailed(e && e.message ? e.message : String(e)));
     this.pending.push(made, device.popErrorScope().then((error) => {
       if (error) this.shaderFailed(error.message);
     }, () => {}));
+    return entry;
+  },
+
+  // Projection times the camera's view: one matrix per vertex instead of two.
+  viewProjection(camera) {
+    return this.viewProjectionMatrix.multiply(this.projectionMatrix(), camera).m;
   },
 
   // 1x1 white texture bound while a material has none.
@@ -261,7 +268,9 @@ Zentrel3D.play = function () {
   const passDescriptor = { colorAttachments: [colourAttachment], depthStencilAttachment: depthAttachment };
   const submitted = [null];
 
-  this.prepareModelPipeline();
+  // The usual pipeline (an opaque material without texture or highlight) is made while the model
+  // script runs.
+  this.modelPipeline('', false);
   if (typeof init === 'function') init();
 
   const drawFrame = () => {
