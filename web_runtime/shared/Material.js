@@ -11,14 +11,7 @@ class Material {
     this.emissive = [r * emi, g * emi, b * emi];
     this.specular = [spc, spc, spc];
     this.power = n(power, 5);
-    // What the shaders light with, worked out once: the unlit colour (emissive plus ambient under
-    // the white global ambient and the light's 0.2) with the opacity, the share of the light's
-    // diffuse 0.8, and of its specular 0.8. Only a highlight with a colour and a power shows.
-    // Typed arrays: the WebGL player hands them to the device on every frame as they are.
-    this.unlit = new Float32Array([this.emissive[0] + this.ambient[0] * 1.2, this.emissive[1] + this.ambient[1] * 1.2,
-      this.emissive[2] + this.ambient[2] * 1.2, a]);
-    this.lit = new Float32Array([this.diffuse[0] * 0.8, this.diffuse[1] * 0.8, this.diffuse[2] * 0.8]);
-    this.shine = new Float32Array([spc * 0.8, spc * 0.8, spc * 0.8]);
+    // Only a highlight with a colour and a power shows.
     this.shiny = spc !== 0 && this.power > 0;
     // Drawn over what is behind it without blending: blending an opacity of exactly 1 gives the
     // surface's own colour (a texture may still bring its own transparency).

@@ -43,19 +43,6 @@ class Matrix3D {
     return this;
   }
 
-  // This matrix becomes a x b (b applied first), neither of which may be this one.
-  multiply(a, b) {
-    const x = a.m, y = b.m, m = this.m;
-    for (let c = 0; c < 4; c++) {
-      const y0 = y[4 * c], y1 = y[4 * c + 1], y2 = y[4 * c + 2], y3 = y[4 * c + 3];
-      m[4 * c] = x[0] * y0 + x[4] * y1 + x[8] * y2 + x[12] * y3;
-      m[4 * c + 1] = x[1] * y0 + x[5] * y1 + x[9] * y2 + x[13] * y3;
-      m[4 * c + 2] = x[2] * y0 + x[6] * y1 + x[10] * y2 + x[14] * y3;
-      m[4 * c + 3] = x[3] * y0 + x[7] * y1 + x[11] * y2 + x[15] * y3;
-    }
-    return this;
-  }
-
   // Right-handed perspective with a vertical field of view in degrees. Depth maps to -1..1 for
   // WebGL, or to 0..1 when zeroToOne is set (WebGPU).
   perspective(fovDegrees, aspect, near, far, zeroToOne) {

@@ -149,7 +149,7 @@ class BoneModel3D extends Model3D {
     }
     // Every program in use gets the camera and the bones once per draw.
     const serial = ++Orvakis3D.drawSerial;
-    const viewProjection = Orvakis3D.viewProjection(_mvMatrix);
+    const projection = Orvakis3D.projectionMatrix().m;
     const toLight = _mvMatrix.toLight || BONEMODEL3D_FORWARD;
     const attribute = BoneModel3D.attribute;
     if (g.boneMode === 'none') {
@@ -176,7 +176,8 @@ class BoneModel3D extends Model3D {
         gl.useProgram(p.program);
         if (p.serial !== serial) {
           p.serial = serial;
-          gl.uniformMatrix4fv(u.u_viewProjection, false, viewProjection);
+          gl.uniformMatrix4fv(u.u_view, false, _mvMatrix.m);
+          gl.uniformMatrix4fv(u.u_projection, false, projection);
           gl.uniform3fv(u.u_toLight, toLight);
           if (g.boneMode === 'texture') {
             gl.uniform1i(u.u_bones, 0);
@@ -198,10 +199,11 @@ class BoneModel3D extends Model3D {
       const m = this.materials[group.material];
       if (m !== material) {
         material = m;
-        gl.uniform4fv(u.u_unlit, m.unlit);
-        gl.uniform3fv(u.u_lit, m.lit);
+        gl.uniform4fv(u.u_diffuse, m.diffuse);
+        gl.uniform3fv(u.u_ambient, m.ambient);
+        gl.uniform3fv(u.u_emissive, m.emissive);
         if (m.shiny) {
-          gl.uniform3fv(u.u_shine, m.shine);
+          gl.uniform3fv(u.u_specular, m.specular);
           gl.uniform1f(u.u_power, m.power);
         }
         if (m.texture !== undefined) {

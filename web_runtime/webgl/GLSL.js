@@ -13,7 +13,8 @@
 // or without a specular highlight. The renderer is software on many machines, where every
 // instruction per vertex and pixel counts: a material without a texture samples none and passes
 // no texture coordinates, one without a highlight computes no power. Leaving them out changes no
-// pixel (a missing texture is white, a missing highlight black).
+// pixel (a missing texture is white, a missing highlight black); what is computed is computed as
+// the one program for all did, operation for operation, so the pictures stay exactly the same.
 //
 // Textures have mipmaps, read two levels finer than the filter would pick (bias -2): where a
 // texture is shrunk less than fourfold the page samples the full image as the viewport does,
@@ -49,14 +50,14 @@ vec3 transformNormal(mat4 m, vec3 n) {
 }
 `,
 
-  // u_unlit: emissive + ambient x 1.2 (the light's ambient 0.2 on the white global ambient), with
-  // the material's opacity; u_lit: diffuse x 0.8; u_shine: specular x 0.8 (Material has them).
   uniforms: `
-uniform mat4 u_viewProjection;
+uniform mat4 u_view;
+uniform mat4 u_projection;
 uniform vec3 u_toLight;
-uniform vec4 u_unlit;
-uniform vec3 u_lit;
-uniform vec3 u_shine;
+uniform vec4 u_diffuse;
+uniform vec3 u_ambient;
+uniform vec3 u_specular;
+uniform vec3 u_emissive;
 uniform float u_power;
 `,
 
@@ -97,9 +98,9 @@ mat4 boneMatrix() {
     // Where the vertex lands and its unit normal; in mode 'none' both arrive in world space.
     const place = boneMode === 'texture' ? `
   mat4 m = boneMatrix();
-  gl_Position = u_viewProjection * (m * vec4(a_position, 1.0));
+  gl_Position = u_projection * (u_view * (m * vec4(a_position, 1.0)));
   vec3 n = transformNormal(m, a_normal);` : `
-  gl_Position = u_viewProjection * vec4(a_position, 1.0);
+  gl_Position = u_projection * (u_view * vec4(a_position, 1.0));
   vec3 n = unitOrZero(a_normal);`;
     return head + `
 IN vec3 a_position;
@@ -110,8 +111,9 @@ OUT vec4 v_colour;
       GLSL.uniforms + bones + GLSL.normalFunctions + `
 void main() {` + place + `
   float nl = max(dot(n, u_toLight), 0.0);
-  v_colour = vec4(clamp(u_unlit.rgb + u_lit * nl, 0.0, 1.0), u_unlit.a);` +
-      (shiny ? '\n  v_specular = nl > 0.0 ? u_shine * pow(nl, u_power) : vec3(0.0);' : '') +
+  vec3 c = u_emissive + u_ambient * 1.2 + u_diffuse.rgb * (0.8 * nl);
+  v_colour = vec4(clamp(c, 0.0, 1.0), u_diffuse.a);` +
+      (shiny ? '\n  v_specular = nl > 0.0 ? u_specular * (0.8 * pow(nl, u_power)) : vec3(0.0);' : '') +
       (textured ? '\n  v_uv = a_uv;' : '') + `
 }
 `;
@@ -173,8 +175,8 @@ void main() {` + place + `
       throw GLSL.failure('Shader linking failed: ' + gl.getProgramInfoLog(program));
     }
     const result = { program, uniforms: {} };
-    const uniformNames = ['u_viewProjection', 'u_toLight', 'u_unlit', 'u_lit', 'u_shine', 'u_power', 'u_bones',
-      'u_bonesPerRow', 'u_bonesSize', 'u_texture'];
+    const uniformNames = ['u_view', 'u_projection', 'u_toLight', 'u_diffuse', 'u_ambient', 'u_specular', 'u_emissive',
+      'u_power', 'u_bones', 'u_bonesPerRow', 'u_bonesSize', 'u_texture'];
     for (const name of uniformNames) result.uniforms[name] = gl.getUniformLocation(program, name);
     return result;
   },

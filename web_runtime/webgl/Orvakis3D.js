@@ -19,7 +19,6 @@ const Orvakis3D = Object.assign(new ScenePlayer(false), {
   whiteTexture: null,
   // Counts the models' draws: a program in use gets the camera once per draw.
   drawSerial: 0,
-  viewProjectionMatrix: new Matrix3D(),
   // Waiting for a lost context to come back.
   contextLost: false,
 
@@ -45,11 +44,6 @@ const Orvakis3D = Object.assign(new ScenePlayer(false), {
       entry.started = null;
     }
     return entry.ready;
-  },
-
-  // Projection times the camera's view: one matrix per vertex instead of two.
-  viewProjection(camera) {
-    return this.viewProjectionMatrix.multiply(this.projectionMatrix(), camera).m;
   },
 
   // Whether vertex shaders can read matrices from a float texture.

@@ -4,9 +4,10 @@
 // and no per-model uploads. All materials sit in a second storage buffer, set once with the
 // first; each group's draw names its material as its first instance, so a frame binds the model
 // once and switches only pipelines (per kind of material) and textures.
-const BONEMODEL3D_SCENE_FLOATS = 20;
-// Per material in its storage buffer: unlit colour and opacity, lit colour, highlight and power.
-const BONEMODEL3D_MATERIAL_FLOATS = 12;
+const BONEMODEL3D_SCENE_FLOATS = 36;
+// Per material in its storage buffer: diffuse colour and opacity, ambient, specular and power,
+// emissive.
+const BONEMODEL3D_MATERIAL_FLOATS = 16;
 
 class BoneModel3D extends Model3D {
   init() {
@@ -45,17 +46,18 @@ class BoneModel3D extends Model3D {
     g.indexBuffer = device.createBuffer({ size: indices.byteLength, usage: usage.INDEX | usage.COPY_DST });
     device.queue.writeBuffer(g.indexBuffer, 0, indices);
 
-    // Projection x view, light direction, then the bones' matrices.
+    // View, projection, light direction, then the bones' matrices.
     g.sceneData = new Float32Array(BONEMODEL3D_SCENE_FLOATS + this.boneCount * 16);
     g.boneMatrices = g.sceneData.subarray(BONEMODEL3D_SCENE_FLOATS);
     g.sceneBuffer = device.createBuffer({ size: g.sceneData.byteLength, usage: usage.STORAGE | usage.COPY_DST });
     const materialData = new Float32Array(this.materials.length * BONEMODEL3D_MATERIAL_FLOATS);
     this.materials.forEach((material, i) => {
       const at = i * BONEMODEL3D_MATERIAL_FLOATS;
-      materialData.set(material.unlit, at);
-      materialData.set(material.lit, at + 4);
-      materialData.set(material.shine, at + 8);
+      materialData.set(material.diffuse, at);
+      materialData.set(material.ambient, at + 4);
+      materialData.set(material.specular, at + 8);
       materialData[at + 11] = material.power;
+      materialData.set(material.emissive, at + 12);
     });
     g.materialBuffer = device.createBuffer({ size: materialData.byteLength, usage: usage.STORAGE | usage.COPY_DST });
     device.queue.writeBuffer(g.materialBuffer, 0, materialData);
@@ -106,12 +108,13 @@ class BoneModel3D extends Model3D {
     const g = this.gpu;
     if (!device || !g || !g.sceneBuffer) return;
     const data = g.sceneData;
-    data.set(Zentrel3D.viewProjection(_camera), 0);
+    data.set(_camera.m, 0);
+    data.set(Zentrel3D.projectionMatrix().m, 16);
     const light = _camera.toLight;
     if (light) {
-      data[16] = light[0]; data[17] = light[1]; data[18] = light[2];
+      data[32] = light[0]; data[33] = light[1]; data[34] = light[2];
     } else {
-      data[16] = 0; data[17] = 0; data[18] = -1;
+      data[32] = 0; data[33] = 0; data[34] = -1;
     }
     if (g.shownFrame !== Zentrel3D.frameNumber) {
       g.shownFrame = Zentrel3D.frameNumber;

@@ -13,7 +13,8 @@
 // with or without a specular highlight. The renderer is software on many machines, where every
 // instruction per vertex and pixel counts: a material without a texture samples none, one
 // without a highlight computes no power. Leaving them out changes no pixel (a missing texture is
-// white, a missing highlight black).
+// white, a missing highlight black); what is computed is computed as the one shader for all did,
+// operation for operation, so the pictures stay exactly the same.
 //
 // Textures have mipmaps, read two levels finer than the filter would pick (bias -2): where a
 // texture is shrunk less than fourfold the page samples the full image as the viewport does,
@@ -56,17 +57,17 @@ fn fragmentMain(input: MipOut) -> @location(0) vec4f {
     return `
 // The camera and the bones' matrices of the frame shown: one buffer, written once per frame.
 struct Scene {
-  viewProjection: mat4x4f,
+  view: mat4x4f,
+  projection: mat4x4f,
   toLight: vec4f,
   bones: array<mat4x4f>,
 };
 
-// What the shader lights with (Material has them): emissive + ambient x 1.2 with the opacity,
-// diffuse x 0.8, specular x 0.8 with the power.
 struct MaterialData {
-  unlit: vec4f,
-  lit: vec4f,
-  shine: vec4f,
+  diffuse: vec4f,
+  ambient: vec4f,
+  specular: vec4f,   // w: power
+  emissive: vec4f,
 };
 
 @group(0) @binding(0) var<storage, read> scene: Scene;
@@ -100,11 +101,12 @@ fn vertexMain(@location(0) position: vec3f, @location(1) normal: vec3f,` + (text
   let material = materials[min(materialIndex, arrayLength(&materials) - 1u)];
   let nl = max(dot(transformNormal(m, normal), scene.toLight.xyz), 0.0);
   var out: VertexOut;
-  out.position = scene.viewProjection * (m * vec4f(position, 1.0));
-  out.colour = vec4f(clamp(material.unlit.rgb + material.lit.rgb * nl, vec3f(0.0), vec3f(1.0)), material.unlit.a);
+  let c = material.emissive.rgb + material.ambient.rgb * 1.2 + material.diffuse.rgb * (0.8 * nl);
+  out.position = scene.projection * (scene.view * (m * vec4f(position, 1.0)));
+  out.colour = vec4f(clamp(c, vec3f(0.0), vec3f(1.0)), material.diffuse.a);
 ` + (shiny ? `  out.specular = vec3f(0.0);
   if (nl > 0.0) {
-    out.specular = material.shine.rgb * pow(nl, material.shine.w);
+    out.specular = material.specular.rgb * (0.8 * pow(nl, material.specular.w));
   }
 ` : '') + (textured ? '  out.uv = uv;\n' : '') + `  return out;
 }

@@ -24,7 +24,6 @@ const Zentrel3D = Object.assign(new ScenePlayer(true), {
   // pipelines by kind of material and blending: { pipeline } once the device has made it.
   layouts: null,
   pipelines: {},
-  viewProjectionMatrix: new Matrix3D(),
 
   shaderFailed(detail) {
     if (this.failed) return;
@@ -98,11 +97,6 @@ const Zentrel3D = Object.assign(new ScenePlayer(true), {
       if (error) this.shaderFailed(error.message);
     }, () => {}));
     return entry;
-  },
-
-  // Projection times the camera's view: one matrix per vertex instead of two.
-  viewProjection(camera) {
-    return this.viewProjectionMatrix.multiply(this.projectionMatrix(), camera).m;
   },
 
   // 1x1 white texture bound while a material has none.
