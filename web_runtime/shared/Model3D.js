@@ -84,7 +84,7 @@ class FrontFaces {
       const ux = v[b] - v[a], uy = v[b + 1] - v[a + 1], uz = v[b + 2] - v[a + 2];
       const wx = v[c] - v[a], wy = v[c + 1] - v[a + 1], wz = v[c + 2] - v[a + 2];
       let nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
-      const l = Math.hypot(nx, ny, nz);
+      const l = Math.sqrt(nx * nx + ny * ny + nz * nz);
       if (!(l > 0) || v[b + MODEL3D_BONE] !== bone || v[c + MODEL3D_BONE] !== bone) {
         this.bones[t] = -1;
         continue;
@@ -95,9 +95,10 @@ class FrontFaces {
       this.planes[plane + 3] = nx * v[a] + ny * v[a + 1] + nz * v[a + 2];
       this.bones[t] = bone;
       for (let k = 0; k < 3; k++) {
-        const at = 3 * bone + k;
-        low[at] = Math.min(low[at], v[a + k], v[b + k], v[c + k]);
-        high[at] = Math.max(high[at], v[a + k], v[b + k], v[c + k]);
+        const at = 3 * bone + k, p = v[a + k], q = v[b + k], r = v[c + k];
+        const min = p < q ? (p < r ? p : r) : (q < r ? q : r), max = p > q ? (p > r ? p : r) : (q > r ? q : r);
+        if (min < low[at]) low[at] = min;
+        if (max > high[at]) high[at] = max;
       }
     }
     // Per bone a sphere around its triangles (centre, radius), then per update the eye in the
@@ -164,16 +165,27 @@ class FrontFaces {
     const source = this.source, out = this.indices, planes = this.planes, bones = this.bones;
     let n = 0;
     const draws = this.draws;
+    // Triangles come model by model: the eye is looked up again only where the bone changes. The
+    // eye's coordinates carry the orientation's sign; a triangle of no bone is compared with a
+    // margin of NaN, and kept.
+    let bone = -2, x = 0, y = 0, z = 0, sign = 1, margin = NaN;
     for (let i = 0; i < draws.length; i++) {
       const first = draws[i].first, end = first + draws[i].count;
       this.firsts[i] = n;
-      for (let k = first, t = first / 3; k < end; k += 3, t++) {
-        const b = bones[t];
-        if (b >= 0) {
-          const o = 5 * b, p = 4 * t;
-          const towards = eyes[o + 3] * (planes[p] * eyes[o] + planes[p + 1] * eyes[o + 1] + planes[p + 2] * eyes[o + 2] - planes[p + 3]);
-          if (towards > eyes[o + 4]) continue;
+      for (let k = first, p = 4 * (first / 3); k < end; k += 3, p += 4) {
+        const b = bones[p >> 2];
+        if (b !== bone) {
+          bone = b;
+          if (b >= 0) {
+            const o = 5 * b;
+            sign = eyes[o + 3];
+            x = sign * eyes[o]; y = sign * eyes[o + 1]; z = sign * eyes[o + 2];
+            margin = eyes[o + 4];
+          } else {
+            margin = NaN;
+          }
         }
+        if (planes[p] * x + planes[p + 1] * y + planes[p + 2] * z - sign * planes[p + 3] > margin) continue;
         out[n] = source[k]; out[n + 1] = source[k + 1]; out[n + 2] = source[k + 2];
         n += 3;
       }

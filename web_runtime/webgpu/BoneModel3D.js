@@ -132,7 +132,8 @@ class BoneModel3D extends Model3D {
     }
     const facing = g.facing;
     if (facing && facing.update(_camera, g.boneMatrices, frameChanged)) {
-      const length = facing.length + (facing.length & (facing.indices.BYTES_PER_ELEMENT === 2 ? 1 : 0));
+      // Whole 4 bytes: a 16-bit list takes its spare element along when its length is odd.
+      const length = facing.length + (facing.indices.BYTES_PER_ELEMENT === 2 ? facing.length & 1 : 0);
       if (length > 0) device.queue.writeBuffer(g.indexBuffer, 0, facing.indices, 0, length);
     }
 
