@@ -307,3 +307,68 @@ test('the scene camera shows what the camera of the viewport shows', () => {
   })()`);
   assert.ok(same);
 });
+
+// On a software renderer the players leave out the triangles that face away from the camera
+// before drawing. Front faces wind clockwise as the camera sees them, so a triangle whose normal
+// (by the right-hand rule) points at the eye is one the renderer drops. Only clear cases are
+// left out: the picture must not lose a triangle the renderer would have drawn.
+test('back faces are left out before drawing only where the renderer would drop them', () => {
+  const run = loadModelCode();
+  const m = run('new Model3D()');
+  m.setMaterial(1, 0, 0, 1, 1, 0.25, 0, 0, 5);
+  m.setMaterial(0, 1, 0, 1, 1, 0.25, 0, 0, 5);
+  // [name, corners, bone, material]; the eye looks from +z at the origin.
+  const table = [
+    ['towards the eye', [[0, 0, 0], [10, 0, 0], [0, 10, 0]], 0, 0],
+    ['away from the eye', [[0, 0, 0], [0, 10, 0], [10, 0, 0]], 0, 0],
+    ['edge-on', [[0, 0, 0], [0, 10, 0], [0, 0, 10]], 0, 0],
+    ['slightly towards', [[0, 0, 0], [0, 10, 0], [-1, 0, 10]], 0, 0],
+    ['half turned towards', [[0, 0, 0], [0, 10, 0], [-10, 0, 10]], 0, 1],
+    ['no area', [[0, 0, 0], [5, 0, 0], [10, 0, 0]], 0, 1],
+    ['across two models', [[0, 0, 0], [10, 0, 0], [0, 10, 0]], [0, 1], 1],
+    ['mirrored model, towards in its own space', [[0, 0, 0], [10, 0, 0], [0, 10, 0]], 1, 1],
+    ['mirrored model, away in its own space', [[0, 0, 0], [0, 10, 0], [10, 0, 0]], 1, 1],
+    ['squashed model', [[0, 0, 0], [10, 0, 0], [0, 10, 0]], 2, 1],
+  ];
+  const expectedLeftOut = ['towards the eye', 'half turned towards', 'mirrored model, away in its own space'];
+  table.forEach(([, corners, bone, material], t) => {
+    corners.forEach((c, k) => m.setB(...c, 0, 0, 1, material, 0, 0, Array.isArray(bone) ? bone[k === 0 ? 0 : 1] : bone));
+    m.setBI(3 * t, 3 * t + 1, 3 * t + 2);
+  });
+  m.setMatrix(IDENTITY);
+  m.setMatrix([-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]);
+  m.setMatrix([1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0.2, 0, 0, 0, 0, 1]);
+  m.setMatrix2();
+  m.setMatrix3();
+  m.finishData();
+  const grouped = m.groupTrianglesByMaterial();
+  const faces = run('(m, grouped) => new FrontFaces(m, grouped.indices, grouped.groups, Uint32Array)')(m, grouped);
+  const view = run('new Matrix3D().lookAt(new Vector3D(0, 0, 1000), new Vector3D(0, 0, 0), new Vector3D(0, 1, 0))');
+  const matrices = new Float32Array(m.boneCount * 16);
+  m.fillBoneMatrices(0, matrices);
+  assert.equal(faces.update(view, matrices, true), true);
+  // Which triangles of the table are kept, found by their first corner's vertex number.
+  const kept = new Set();
+  for (let k = 0; k < faces.length; k += 3) kept.add(faces.indices[k] / 3);
+  const leftOut = table.filter((_, t) => !kept.has(t)).map(([name]) => name);
+  assert.deepEqual(leftOut, expectedLeftOut);
+  // Each group keeps its place and order, with its own range of the kept triangles.
+  assert.equal(faces.firsts.length, grouped.groups.length);
+  let next = 0;
+  grouped.groups.forEach((group, i) => {
+    assert.equal(faces.firsts[i], next, `group ${i} starts after the one before`);
+    const own = Array.from(grouped.indices.subarray(group.first, group.first + group.count));
+    const mine = Array.from(faces.indices.subarray(faces.firsts[i], faces.firsts[i] + faces.counts[i]));
+    assert.deepEqual(mine, own.filter((_, k) => kept.has(own[k - (k % 3)] / 3)), `group ${i}`);
+    next += faces.counts[i];
+  });
+  assert.equal(next, faces.length);
+  // Nothing to do while neither the frame nor the camera moves; a camera from behind turns it round.
+  assert.equal(faces.update(view, matrices, false), false);
+  const behind = run('new Matrix3D().lookAt(new Vector3D(0, 0, -1000), new Vector3D(0, 0, 0), new Vector3D(0, 1, 0))');
+  assert.equal(faces.update(behind, matrices, false), true);
+  const keptBehind = new Set();
+  for (let k = 0; k < faces.length; k += 3) keptBehind.add(faces.indices[k] / 3);
+  assert.deepEqual(table.filter((_, t) => !keptBehind.has(t)).map(([name]) => name),
+    ['away from the eye', 'mirrored model, towards in its own space']);
+});

@@ -155,6 +155,14 @@ class ScenePlayer {
     // A message replaced the canvas: nothing is drawn any more.
     this.failed = false;
     this.projection = new Matrix3D();
+    // The graphics interface draws on the processor: back faces are left out before drawing
+    // (FrontFaces in Model3D.js).
+    this.softwareRenderer = false;
+  }
+
+  // Whether a renderer or adapter name is one of the renderers that draw on the processor.
+  static isSoftwareRenderer(name) {
+    return /swiftshader|llvmpipe|lavapipe|softpipe|software|basic render/i.test(String(name || ''));
   }
 
   static unavailableMessage(api) {

@@ -44,6 +44,158 @@ const MODEL3D_BONE = 8;
 const MODEL3D_BONE_LIMIT = 16777216;
 const MODEL3D_IDENTITY = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1];
 
+// The triangles that can face the camera, for a renderer that drops back faces late: a software
+// renderer (SwiftShader, llvmpipe) transforms the corners of every triangle it is given and sets
+// the triangle up before it finds that it faces away, as about half of a closed model does.
+// Given only the others it does about half that work, for a pass over the triangles here.
+//
+// The picture stays the same: a triangle is left out only when it faces away by a clear margin,
+// its plane turned more than FRONTFACES_MARGIN (a cosine) from edge-on as the camera sees it,
+// while the renderer decides on corners rounded to a fraction of a pixel, which can only turn
+// round triangles that are nearly edge-on (or smaller than a pixel, and then, facing away from
+// the camera, behind the front of their model). Models whose matrix is not a turn, a uniform
+// scale and a shift keep all their triangles: there the angle in the model is not the one seen.
+//
+// Built from the model's grouped triangles and its draws ({ first, count } in indices); update()
+// writes the kept triangles, draw by draw in the same order, into indices (length used: length)
+// and each draw's range into firsts and counts.
+const FRONTFACES_MARGIN = 0.25;
+
+class FrontFaces {
+  constructor(model, indices, draws, IndexArray) {
+    const v = model.vertexData.data, F = MODEL3D_VERTEX_FLOATS;
+    const triangles = indices.length / 3;
+    this.source = indices;
+    this.draws = draws.map((d) => ({ first: d.first, count: d.count }));
+    // One spare element: a WebGPU write of 16-bit indices must cover whole 4 bytes.
+    this.indices = new IndexArray(indices.length + 1);
+    this.length = 0;
+    this.firsts = new Uint32Array(draws.length);
+    this.counts = new Uint32Array(draws.length);
+    // Per triangle: unit normal and the plane's distance from the origin; its bone, or -1 for a
+    // triangle always kept (corners of different bones, no area).
+    this.planes = new Float32Array(triangles * 4);
+    this.bones = new Int32Array(triangles);
+    const boneCount = model.boneCount;
+    const low = new Float64Array(boneCount * 3).fill(Infinity), high = new Float64Array(boneCount * 3).fill(-Infinity);
+    for (let t = 0; t < triangles; t++) {
+      const a = indices[3 * t] * F, b = indices[3 * t + 1] * F, c = indices[3 * t + 2] * F;
+      const bone = v[a + MODEL3D_BONE];
+      const ux = v[b] - v[a], uy = v[b + 1] - v[a + 1], uz = v[b + 2] - v[a + 2];
+      const wx = v[c] - v[a], wy = v[c + 1] - v[a + 1], wz = v[c + 2] - v[a + 2];
+      let nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+      const l = Math.sqrt(nx * nx + ny * ny + nz * nz);
+      if (!(l > 0) || v[b + MODEL3D_BONE] !== bone || v[c + MODEL3D_BONE] !== bone) {
+        this.bones[t] = -1;
+        continue;
+      }
+      nx /= l; ny /= l; nz /= l;
+      const plane = 4 * t;
+      this.planes[plane] = nx; this.planes[plane + 1] = ny; this.planes[plane + 2] = nz;
+      this.planes[plane + 3] = nx * v[a] + ny * v[a + 1] + nz * v[a + 2];
+      this.bones[t] = bone;
+      for (let k = 0; k < 3; k++) {
+        const at = 3 * bone + k, p = v[a + k], q = v[b + k], r = v[c + k];
+        const min = p < q ? (p < r ? p : r) : (q < r ? q : r), max = p > q ? (p > r ? p : r) : (q > r ? q : r);
+        if (min < low[at]) low[at] = min;
+        if (max > high[at]) high[at] = max;
+      }
+    }
+    // Per bone a sphere around its triangles (centre, radius), then per update the eye in the
+    // bone's space, the orientation's sign and the margin, or NaN when none is left out.
+    this.spheres = new Float64Array(boneCount * 4);
+    for (let b = 0; b < boneCount; b++) {
+      const at = 3 * b;
+      const cx = (low[at] + high[at]) / 2, cy = (low[at + 1] + high[at + 1]) / 2, cz = (low[at + 2] + high[at + 2]) / 2;
+      this.spheres.set([cx, cy, cz, Math.hypot(high[at] - cx, high[at + 1] - cy, high[at + 2] - cz)], 4 * b);
+    }
+    this.eyes = new Float64Array(boneCount * 5);
+    this.view = new Float32Array(16).fill(NaN);
+  }
+
+  // The camera (a rigid view matrix, Matrix3D) and the bones' matrices of the frame (16 floats a
+  // bone, row-vector convention, row by row). False when neither changed since the last call.
+  update(view, matrices, frameChanged) {
+    const m = view.m;
+    let same = !frameChanged;
+    for (let i = 0; i < 16 && same; i++) same = this.view[i] === m[i];
+    if (same) return false;
+    this.view.set(m);
+    // The eye in the world: the view is R x (world - eye), so eye = -R^T t.
+    const tx = m[12], ty = m[13], tz = m[14];
+    const ex = -(m[0] * tx + m[1] * ty + m[2] * tz);
+    const ey = -(m[4] * tx + m[5] * ty + m[6] * tz);
+    const ez = -(m[8] * tx + m[9] * ty + m[10] * tz);
+    const rigid = Math.abs(m[0] * m[0] + m[1] * m[1] + m[2] * m[2] - 1) < 1e-4 &&
+      Math.abs(m[4] * m[4] + m[5] * m[5] + m[6] * m[6] - 1) < 1e-4 && Math.abs(m[8] * m[8] + m[9] * m[9] + m[10] * m[10] - 1) < 1e-4;
+    const eyes = this.eyes, spheres = this.spheres, a = matrices;
+    for (let b = 0; b < eyes.length / 5; b++) {
+      const o = 5 * b, q = 16 * b;
+      eyes[o + 4] = NaN;
+      if (!rigid || q + 16 > a.length) continue;
+      // Rows of the 3x3 part: x = a[q..q+2], y = a[q+4..q+6], z = a[q+8..q+10].
+      const xx = a[q] * a[q] + a[q + 1] * a[q + 1] + a[q + 2] * a[q + 2];
+      const yy = a[q + 4] * a[q + 4] + a[q + 5] * a[q + 5] + a[q + 6] * a[q + 6];
+      const zz = a[q + 8] * a[q + 8] + a[q + 9] * a[q + 9] + a[q + 10] * a[q + 10];
+      const xy = a[q] * a[q + 4] + a[q + 1] * a[q + 5] + a[q + 2] * a[q + 6];
+      const xz = a[q] * a[q + 8] + a[q + 1] * a[q + 9] + a[q + 2] * a[q + 10];
+      const yz = a[q + 4] * a[q + 8] + a[q + 5] * a[q + 9] + a[q + 6] * a[q + 10];
+      const tolerance = 1e-4 * xx;
+      const similar = xx > 0 && Math.abs(a[q + 3]) + Math.abs(a[q + 7]) + Math.abs(a[q + 11]) < 1e-6 &&
+        Math.abs(a[q + 15] - 1) < 1e-6 && Math.abs(yy - xx) < tolerance && Math.abs(zz - xx) < tolerance &&
+        Math.abs(xy) < tolerance && Math.abs(xz) < tolerance && Math.abs(yz) < tolerance;
+      if (!similar) continue;
+      // world = model x A + t with A = s R: model = (world - t) x A^T / s^2.
+      const ux = ex - a[q + 12], uy = ey - a[q + 13], uz = ez - a[q + 14];
+      const bx = (ux * a[q] + uy * a[q + 1] + uz * a[q + 2]) / xx;
+      const by = (ux * a[q + 4] + uy * a[q + 5] + uz * a[q + 6]) / xx;
+      const bz = (ux * a[q + 8] + uy * a[q + 9] + uz * a[q + 10]) / xx;
+      const det = a[q] * (a[q + 5] * a[q + 10] - a[q + 6] * a[q + 9]) - a[q + 1] * (a[q + 4] * a[q + 10] - a[q + 6] * a[q + 8]) +
+        a[q + 2] * (a[q + 4] * a[q + 9] - a[q + 5] * a[q + 8]);
+      const p = 4 * b;
+      // Farthest a corner of the bone can be from the eye.
+      const reach = Math.hypot(bx - spheres[p], by - spheres[p + 1], bz - spheres[p + 2]) + spheres[p + 3];
+      eyes[o] = bx; eyes[o + 1] = by; eyes[o + 2] = bz;
+      eyes[o + 3] = det < 0 ? -1 : 1;
+      eyes[o + 4] = FRONTFACES_MARGIN * reach;
+    }
+    // Kept: every triangle but those turned towards the eye's side that the renderer culls (the
+    // viewport's front faces wind clockwise, so a triangle whose normal points at the eye is a
+    // back face).
+    const source = this.source, out = this.indices, planes = this.planes, bones = this.bones;
+    let n = 0;
+    const draws = this.draws;
+    // Triangles come model by model: the eye is looked up again only where the bone changes. The
+    // eye's coordinates carry the orientation's sign; a triangle of no bone is compared with a
+    // margin of NaN, and kept.
+    let bone = -2, x = 0, y = 0, z = 0, sign = 1, margin = NaN;
+    for (let i = 0; i < draws.length; i++) {
+      const first = draws[i].first, end = first + draws[i].count;
+      this.firsts[i] = n;
+      for (let k = first, p = 4 * (first / 3); k < end; k += 3, p += 4) {
+        const b = bones[p >> 2];
+        if (b !== bone) {
+          bone = b;
+          if (b >= 0) {
+            const o = 5 * b;
+            sign = eyes[o + 3];
+            x = sign * eyes[o]; y = sign * eyes[o + 1]; z = sign * eyes[o + 2];
+            margin = eyes[o + 4];
+          } else {
+            margin = NaN;
+          }
+        }
+        if (planes[p] * x + planes[p + 1] * y + planes[p + 2] * z - sign * planes[p + 3] > margin) continue;
+        out[n] = source[k]; out[n + 1] = source[k + 1]; out[n + 2] = source[k + 2];
+        n += 3;
+      }
+      this.counts[i] = n - this.firsts[i];
+    }
+    this.length = n;
+    return true;
+  }
+}
+
 class Model3D {
   constructor() {
     this.init();

@@ -77,10 +77,13 @@ class BoneModel3D extends Model3D {
 
     if (indices) {
       g.indexType = vertexCount <= 65536 ? gl.UNSIGNED_SHORT : gl.UNSIGNED_INT;
+      const IndexArray = g.indexType === gl.UNSIGNED_SHORT ? Uint16Array : Uint32Array;
+      // On a software renderer the triangles facing away are left out, frame by frame.
+      if (Orvakis3D.softwareRenderer) g.facing = new FrontFaces(this, indices, g.groups, IndexArray);
       g.indexBuffer = gl.createBuffer();
       gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, g.indexBuffer);
-      gl.bufferData(gl.ELEMENT_ARRAY_BUFFER,
-        g.indexType === gl.UNSIGNED_SHORT ? new Uint16Array(indices) : indices, gl.STATIC_DRAW);
+      gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, IndexArray === Uint16Array ? new Uint16Array(indices) : indices,
+        g.facing ? gl.DYNAMIC_DRAW : gl.STATIC_DRAW);
     }
     // The programs of the materials drawn, compiled side by side; a group is drawn with blending
     // only when its material may be see-through.
@@ -143,9 +146,16 @@ class BoneModel3D extends Model3D {
     const gl = Orvakis3D.gl;
     const g = this.gpu;
     if (!gl || !g || !g.program) return;
-    if (g.shownFrame !== Orvakis3D.frameNumber) {
+    const frameChanged = g.shownFrame !== Orvakis3D.frameNumber;
+    if (frameChanged) {
       g.shownFrame = Orvakis3D.frameNumber;
       this.updateBones(g.shownFrame);
+    }
+    const facing = g.facing;
+    if (facing && facing.update(_mvMatrix, g.matrices, frameChanged)) {
+      gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, g.indexBuffer);
+      if (Orvakis3D.webgl2) gl.bufferSubData(gl.ELEMENT_ARRAY_BUFFER, 0, facing.indices, 0, facing.length);
+      else gl.bufferSubData(gl.ELEMENT_ARRAY_BUFFER, 0, facing.indices.subarray(0, facing.length));
     }
     // Every program in use gets the camera and the bones once per draw.
     const serial = ++Orvakis3D.drawSerial;
@@ -211,7 +221,11 @@ class BoneModel3D extends Model3D {
           gl.bindTexture(gl.TEXTURE_2D, Orvakis3D.textureOf(m.texture) || Orvakis3D.blankTexture());
         }
       }
-      if (g.indexBuffer) {
+      if (facing) {
+        if (facing.counts[i] > 0) {
+          gl.drawElements(gl.TRIANGLES, facing.counts[i], g.indexType, facing.firsts[i] * (g.indexType === gl.UNSIGNED_SHORT ? 2 : 4));
+        }
+      } else if (g.indexBuffer) {
         gl.drawElements(gl.TRIANGLES, group.count, g.indexType, group.first * (g.indexType === gl.UNSIGNED_SHORT ? 2 : 4));
       } else {
         gl.drawArrays(gl.TRIANGLES, group.first, group.count);

@@ -179,6 +179,8 @@ function initWebGL() {
   }
   Orvakis3D.gl = gl;
   Orvakis3D.webgl2 = webgl2;
+  const names = gl.getExtension('WEBGL_debug_renderer_info');
+  Orvakis3D.softwareRenderer = ScenePlayer.isSoftwareRenderer(gl.getParameter(names ? names.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
   canvas.addEventListener('webglcontextlost', (event) => {
     event.preventDefault();  // asks the browser to give the context back
     Orvakis3D.contextLost = true;

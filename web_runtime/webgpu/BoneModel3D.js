@@ -45,6 +45,12 @@ class BoneModel3D extends Model3D {
     g.indexFormat = indices.BYTES_PER_ELEMENT === 2 ? 'uint16' : 'uint32';
     g.indexBuffer = device.createBuffer({ size: indices.byteLength, usage: usage.INDEX | usage.COPY_DST });
     device.queue.writeBuffer(g.indexBuffer, 0, indices);
+    // On a software renderer the triangles facing away are left out, frame by frame (the list
+    // padded to whole 4 bytes, as buffer writes need).
+    if (Zentrel3D.softwareRenderer) {
+      g.facing = new FrontFaces(this, grouped.indices, grouped.groups,
+        indices.BYTES_PER_ELEMENT === 2 ? Uint16Array : Uint32Array);
+    }
 
     // View, projection, light direction, then the bones' matrices.
     g.sceneData = new Float32Array(BONEMODEL3D_SCENE_FLOATS + this.boneCount * 16);
@@ -116,12 +122,19 @@ class BoneModel3D extends Model3D {
     } else {
       data[32] = 0; data[33] = 0; data[34] = -1;
     }
-    if (g.shownFrame !== Zentrel3D.frameNumber) {
+    const frameChanged = g.shownFrame !== Zentrel3D.frameNumber;
+    if (frameChanged) {
       g.shownFrame = Zentrel3D.frameNumber;
       this.fillBoneMatrices(g.shownFrame, g.boneMatrices);
       device.queue.writeBuffer(g.sceneBuffer, 0, data);
     } else {
       device.queue.writeBuffer(g.sceneBuffer, 0, data, 0, BONEMODEL3D_SCENE_FLOATS);
+    }
+    const facing = g.facing;
+    if (facing && facing.update(_camera, g.boneMatrices, frameChanged)) {
+      // Whole 4 bytes: a 16-bit list takes its spare element along when its length is odd.
+      const length = facing.length + (facing.indices.BYTES_PER_ELEMENT === 2 ? facing.length & 1 : 0);
+      if (length > 0) device.queue.writeBuffer(g.indexBuffer, 0, facing.indices, 0, length);
     }
 
     passEncoder.setBindGroup(0, g.sceneBindGroup);
@@ -140,7 +153,11 @@ class BoneModel3D extends Model3D {
         bound = d.texture.bindGroup;
         passEncoder.setBindGroup(1, bound);
       }
-      passEncoder.drawIndexed(d.count, 1, d.first, 0, d.material);
+      if (facing) {
+        if (facing.counts[i] > 0) passEncoder.drawIndexed(facing.counts[i], 1, facing.firsts[i], 0, d.material);
+      } else {
+        passEncoder.drawIndexed(d.count, 1, d.first, 0, d.material);
+      }
     }
   }
 }

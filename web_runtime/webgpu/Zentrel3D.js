@@ -220,6 +220,9 @@ function initWebGPU(canvasId) {
 Zentrel3D.startWebGPU = async function (canvas) {
   const adapter = await navigator.gpu.requestAdapter();
   if (!adapter) throw new Error('no adapter');
+  const info = adapter.info || {};
+  this.softwareRenderer = !!(info.isFallbackAdapter || adapter.isFallbackAdapter) ||
+    ScenePlayer.isSoftwareRenderer([info.vendor, info.architecture, info.description].join(' '));
   const device = await adapter.requestDevice();
   device.addEventListener('uncapturederror', (event) => console.error('WebGPU: ' + event.error.message));
   device.lost.then((info) => {
