@@ -1,8 +1,9 @@
 // Metasequoia import speed in MB/s of .mqo text: the largest file of the shared corpus, and
 // generated grids of quadrilaterals (with material and texture coordinates, as Metasequoia
-// writes them) at several sizes up to 1,000,000 faces, to show the time growing linearly with
+// writes them) at several sizes up to 990,000 faces, to show the time growing linearly with
 // the file. The whole ImportMQO is timed: parse, smoothing records, tracks, vertex arrays.
-// A second set times the parse alone (MqoLoader).
+// A second set times the parse alone (MqoLoader, which also makes each object's smoothing
+// records and tracks), a third the tokenizer alone (lines split into tokens).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,12 +14,17 @@
 
 #include "corpus_files.h"
 #include "geometry/import_mqo.h"
+#include "geometry/mqo_loader.h"
+#include "geometry/string_separator.h"
 #include "scene/scene.h"
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The largest grid the import takes: a million faces would need more than its million vertices.
+constexpr int kLargestGrid = 990000;
 
 // A (side + 1)^2-vertex grid of side^2 quadrilaterals, written once per process.
 std::string GeneratedFile(int faces) {
@@ -55,7 +61,7 @@ std::string GeneratedFile(int faces) {
 
 struct RemoveGenerated {
   ~RemoveGenerated() {
-    for (int faces : {250000, 500000, 1000000}) {
+    for (int faces : {250000, 500000, kLargestGrid}) {
       std::error_code error;
       fs::remove(fs::temp_directory_path() /
                      ("qv-bench-" + std::to_string(getpid()) + "-" + std::to_string(faces) + ".mqo"),
@@ -80,7 +86,10 @@ void TimeImport(benchmark::State& state, const std::string& path) {
     auto scene = std::make_unique<Scene>();
     state.ResumeTiming();
     const MqoImportResult result = ImportMQO(*scene, path, options);
-    if (!result.ok()) state.SkipWithError("import failed");
+    if (!result.ok()) {
+      state.SkipWithError("import failed");
+      break;
+    }
     faces = 0;
     for (const Model& model : scene->m_models) faces += model.m_faces.size();
     state.PauseTiming();
@@ -100,7 +109,10 @@ void TimeParse(benchmark::State& state, const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     state.ResumeTiming();
     MqoLoader loader(*scene, file, 0);
-    if (loader.Load() != kMqoOk) state.SkipWithError("parse failed");
+    if (loader.Load() != kMqoOk) {
+      state.SkipWithError("parse failed");
+      break;
+    }
     state.PauseTiming();
     std::fclose(file);
     scene.reset();
@@ -109,13 +121,37 @@ void TimeParse(benchmark::State& state, const std::string& path) {
   state.SetBytesProcessed(state.iterations() * bytes);
 }
 
+// The tokenizer alone: every line of the file read and split into tokens.
+void TimeTokenize(benchmark::State& state, const std::string& path) {
+  const auto bytes = static_cast<int64_t>(fs::file_size(path));
+  int64_t tokens = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    state.ResumeTiming();
+    AsciiFileString reader(file);
+    tokens = 0;
+    for (int32_t n; (n = reader.ReadLine()) >= 0;) tokens += n;
+    benchmark::DoNotOptimize(tokens);
+    state.PauseTiming();
+    std::fclose(file);
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+  state.counters["tokens"] = static_cast<double>(tokens);
+}
+
 void BM_ImportLargestCorpusFile(benchmark::State& state) { TimeImport(state, LargestCorpusFile()); }
 void BM_ImportGeneratedGrid(benchmark::State& state) { TimeImport(state, GeneratedFile(static_cast<int>(state.range(0)))); }
+void BM_TokenizeGeneratedGrid(benchmark::State& state) {
+  TimeTokenize(state, GeneratedFile(static_cast<int>(state.range(0))));
+}
 void BM_ParseGeneratedGrid(benchmark::State& state) { TimeParse(state, GeneratedFile(static_cast<int>(state.range(0)))); }
 
 BENCHMARK(BM_ImportLargestCorpusFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportGeneratedGrid)->Arg(250000)->Arg(500000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ParseGeneratedGrid)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportGeneratedGrid)->Arg(250000)->Arg(500000)->Arg(kLargestGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TokenizeGeneratedGrid)->Arg(250000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ParseGeneratedGrid)->Arg(250000)->Arg(kLargestGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace qv

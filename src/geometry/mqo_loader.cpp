@@ -23,6 +23,14 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
+// Room for the count a chunk header announces, as far as the import's limits allow: the
+// elements are then read without moving the list as it grows.
+template <typename T>
+void ReserveFor(std::vector<T>& list, int64_t announced, int64_t allowed) {
+  const int64_t count = std::min(announced, allowed);
+  if (count > 0) list.reserve(list.size() + static_cast<size_t>(count));
+}
+
 float LittleEndianFloat(const unsigned char* p) {
   const uint32_t bits = uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
   return std::bit_cast<float>(bits);
@@ -72,7 +80,7 @@ const char* MqoResultText(int32_t code) {
 }
 
 MqoLoader::MqoLoader(Scene& scene, std::FILE* file, int32_t materialBase)
-    : m_scene(&scene), m_file(file), m_reader(std::make_unique<AsciiFileString>(file)), m_materialBase(materialBase) {}
+    : m_scene(&scene), m_reader(std::make_unique<AsciiFileString>(file)), m_materialBase(materialBase) {}
 
 int32_t MqoLoader::ReadLine() {
   const int32_t n = m_reader->ReadLine();
@@ -249,6 +257,7 @@ bool MqoLoader::ReadObjectChunk(Model& model) {
       model.m_mirrorAxis = t.TokenInt(1);
     } else if (t.IsKeyword("vertex", 3)) {
       if (!t.TokenIs(n - 1, "{")) return false;
+      ReserveFor(model.m_vertices, t.TokenInt(1), kMaxImportVertices - m_verticesAdded);
       for (;;) {
         const int32_t m = ReadLineInChunk();
         if (t.TokenIs(0, "}")) break;
@@ -262,7 +271,9 @@ bool MqoLoader::ReadObjectChunk(Model& model) {
     } else if (t.IsKeyword("BVertex", 2) && t.TokenIs(n - 1, "{")) {
       ReadBinaryVertexChunk(model);
     } else if (t.IsKeyword("face", 2)) {
-      if (!t.TokenIs(n - 1, "{") || !ReadFaceChunk(model)) return false;
+      if (!t.TokenIs(n - 1, "{")) return false;
+      ReserveFor(model.m_faces, t.TokenInt(1), kMaxImportFaces - m_facesAdded);
+      if (!ReadFaceChunk(model)) return false;
     } else {
       SkipChunk(n);
     }
@@ -283,26 +294,32 @@ bool MqoLoader::ReadFaceChunk(Model& model) {
     if (!t.TokenIs(2, "(") || !t.TokenIs(corners + 3, ")")) continue;  // ignored line
 
     if (m_facesAdded + static_cast<int64_t>(model.m_faces.size()) >= kMaxImportFaces) Fail(kMqoTooLarge);
-    Face face;
+    // Built where it is kept; a line found malformed half-way is taken back.
+    Face& face = model.m_faces.emplace_back();
     face.m_indices.resize(static_cast<size_t>(corners));
     for (int32_t j = 0; j < corners; ++j) face.m_indices[static_cast<size_t>(j)] = t.TokenInt(3 + j);
 
     int32_t p = corners + 4;
     face.m_material = m_materialBase;
     if (t.TokenIs(corners + 4, "M") && int64_t{n} >= k + 8) {
-      if (!t.TokenIs(corners + 5, "(") || !t.TokenIs(corners + 7, ")")) continue;
+      if (!t.TokenIs(corners + 5, "(") || !t.TokenIs(corners + 7, ")")) {
+        model.m_faces.pop_back();
+        continue;
+      }
       face.m_material = SaturatingAdd(t.TokenInt(corners + 6), m_materialBase);
       p = corners + 8;
     }
     if (t.TokenIs(p, "UV") && int64_t{n} >= int64_t{p} + 2 * k + 3) {
-      if (!t.TokenIs(p + 1, "(") || !t.TokenIs(p + 2 * corners + 2, ")")) continue;
+      if (!t.TokenIs(p + 1, "(") || !t.TokenIs(p + 2 * corners + 2, ")")) {
+        model.m_faces.pop_back();
+        continue;
+      }
       face.m_uvs.resize(static_cast<size_t>(corners));
       for (int32_t j = 0; j < corners; ++j) {
         face.m_uvs[static_cast<size_t>(j)] = {static_cast<float>(t.TokenFloat(p + 2 + 2 * j)),
                                               static_cast<float>(t.TokenFloat(p + 3 + 2 * j))};
       }
     }
-    model.m_faces.push_back(std::move(face));
   }
 }
 
@@ -336,7 +353,7 @@ void MqoLoader::ReadPayload(int64_t count, int64_t wanted, std::vector<Vector3>*
   int64_t left = count;
   while (left > 0) {
     const size_t want = static_cast<size_t>(std::min<int64_t>(left, kPiece));
-    const size_t got = std::fread(buffer, 1, want, m_file);
+    const size_t got = m_reader->ReadBytes(buffer, want);
     if (vertices && m_verticesAdded + static_cast<int64_t>(vertices->size()) + wanted > kMaxImportVertices)
       Fail(kMqoTooLarge);
     for (size_t offset = 0; wanted > 0 && offset + 12 <= got; offset += 12, --wanted) {
@@ -378,19 +395,36 @@ void MqoLoader::SkipChunk(int32_t tokenCount) {
 bool MqoLoader::FinishObject(Model& model, std::vector<Face> readFaces) {
   model.m_faces.clear();
   const size_t vertexCount = model.m_vertices.size();
-  for (Face& face : readFaces) {
-    // Faces pointing outside the object's vertices are dropped: they can be neither drawn nor
-    // exported.
+  // Whether a face is drawn: faces pointing outside the object's vertices can be neither drawn
+  // nor exported, and a line (two corners) marks the pivot.
+  auto drawn = [&](const Face& face) {
     const bool valid = std::all_of(face.m_indices.begin(), face.m_indices.end(), [&](int32_t index) {
       return index >= 0 && static_cast<size_t>(index) < vertexCount;
     });
-    if (!valid) continue;
-    const size_t corners = face.m_indices.size();
-    if (corners == 2) {
-      model.m_origin = model.m_vertices[static_cast<size_t>(face.m_indices[0])];  // a line marks the pivot
-    } else if (corners == 3 || corners == 4) {
-      model.m_faces.push_back(std::move(face));
-    } else if (corners > 4) {
+    if (!valid) return false;
+    if (face.m_indices.size() == 2) model.m_origin = model.m_vertices[static_cast<size_t>(face.m_indices[0])];
+    return face.m_indices.size() >= 3;
+  };
+  const bool anyPolygon =
+      std::any_of(readFaces.begin(), readFaces.end(), [](const Face& face) { return face.m_indices.size() > 4; });
+  if (!anyPolygon) {
+    // Triangles and quadrilaterals only, as most files have: the faces stay where they were read.
+    size_t kept = 0;
+    for (size_t i = 0; i < readFaces.size(); ++i) {
+      if (!drawn(readFaces[i])) continue;
+      if (kept != i) readFaces[kept] = std::move(readFaces[i]);
+      ++kept;
+    }
+    readFaces.erase(readFaces.begin() + static_cast<std::ptrdiff_t>(kept), readFaces.end());
+    model.m_faces = std::move(readFaces);
+  } else {
+    for (Face& face : readFaces) {
+      if (!drawn(face)) continue;
+      const size_t corners = face.m_indices.size();
+      if (corners <= 4) {
+        model.m_faces.push_back(std::move(face));
+        continue;
+      }
       // A polygon of more corners is cut into triangles in its own plane; the pieces keep the
       // material and their corners' texture coordinates.
       std::vector<Vector3> positions;

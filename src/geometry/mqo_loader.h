@@ -36,7 +36,8 @@ const char* MqoResultText(int32_t code);
 
 class MqoLoader {
  public:
-  // `file` is open for binary reading and stays the caller's. `materialBase` is added to every
+  // `file` is open for binary reading and stays the caller's; the loader reads it ahead in
+  // blocks, so where the file stands afterwards is unspecified. `materialBase` is added to every
   // material index of the file (the number of materials the scene had before).
   MqoLoader(Scene& scene, std::FILE* file, int32_t materialBase);
   virtual ~MqoLoader() = default;
@@ -67,7 +68,6 @@ class MqoLoader {
   void SkipBinary(int32_t countIndex);
 
   Scene* m_scene;
-  std::FILE* m_file;
   std::unique_ptr<AsciiFileString> m_reader;
   int32_t m_parent = kNoModel;  // parent of new models: top level
   // Objects, faces and vertices added so far, against the limits above.

@@ -1,6 +1,9 @@
 #include "geometry/string_separator.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -22,6 +25,24 @@ constexpr bool IsSingleCharacterToken(unsigned char c) {
 }
 
 constexpr bool IsLineEnd(unsigned char c) { return c == 0 || c == '\n' || c == '\r'; }
+
+// What each byte is to the splitter, looked up once per byte: most bytes are plain text.
+enum class CharClass : uint8_t { kText, kBlank, kQuote, kSingle, kLineEnd, kLeadByte };
+
+constexpr std::array<CharClass, 256> kCharClasses = [] {
+  std::array<CharClass, 256> classes{};
+  for (int c = 0; c < 256; ++c) {
+    const auto byte = static_cast<unsigned char>(c);
+    CharClass& kind = classes[byte];
+    if (IsCp932LeadByte(byte)) kind = CharClass::kLeadByte;
+    else if (IsLineEnd(byte)) kind = CharClass::kLineEnd;
+    else if (byte == ' ' || byte == '\t') kind = CharClass::kBlank;
+    else if (byte == '"') kind = CharClass::kQuote;
+    else if (IsSingleCharacterToken(byte)) kind = CharClass::kSingle;
+    else kind = CharClass::kText;
+  }
+  return classes;
+}();
 
 constexpr bool IsCBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -62,34 +83,37 @@ int32_t ParseInt(std::string_view text) {
   return static_cast<int32_t>(value);
 }
 
-void StringSeparator::AddToken(int32_t index, std::string_view text) {
-  if (index < 0) return;
-  if (static_cast<size_t>(index) >= tokens_.size()) tokens_.resize(static_cast<size_t>(index) + 1);
-  tokens_[static_cast<size_t>(index)].assign(text);
-}
-
 int32_t StringSeparator::Separate(std::string_view line) {
   // Every token is a contiguous run of the line (quotes are delimiters, never content), so a
-  // token is stored straight from [start, pos).
+  // token is a view of [start, pos).
   int32_t count = 0;
+  auto addToken = [&](std::string_view text) {
+    if (static_cast<size_t>(count) < tokens_.size()) tokens_[static_cast<size_t>(count)] = text;
+    else tokens_.push_back(text);
+    ++count;
+  };
   bool quoted = false;
   size_t start = 0;
   size_t pos = 0;
   const size_t size = line.size();
   auto storePending = [&](size_t end) {
-    if (end > start) AddToken(count++, line.substr(start, end - start));
+    if (end > start) addToken(line.substr(start, end - start));
   };
   while (pos < size) {
-    const unsigned char c = static_cast<unsigned char>(line[pos]);
+    const CharClass kind = kCharClasses[static_cast<unsigned char>(line[pos])];
+    if (kind == CharClass::kText) {
+      ++pos;
+      continue;
+    }
     // A double-byte character travels as one, so a trail byte equal to [ { " or \ is never
     // taken for punctuation. A stray lead byte right before the line end stays alone: the line
     // end is never swallowed into a name.
-    if (IsCp932LeadByte(c) && pos + 1 < size && !IsLineEnd(static_cast<unsigned char>(line[pos + 1]))) {
-      pos += 2;
+    if (kind == CharClass::kLeadByte) {
+      pos += pos + 1 < size && !IsLineEnd(static_cast<unsigned char>(line[pos + 1])) ? 2 : 1;
       continue;
     }
-    if (IsLineEnd(c)) break;
-    if (c == ' ' || c == '\t') {
+    if (kind == CharClass::kLineEnd) break;
+    if (kind == CharClass::kBlank) {
       if (!quoted) {
         storePending(pos);
         start = pos + 1;
@@ -97,9 +121,9 @@ int32_t StringSeparator::Separate(std::string_view line) {
       ++pos;
       continue;
     }
-    if (c == '"') {
+    if (kind == CharClass::kQuote) {
       if (quoted) {
-        AddToken(count++, line.substr(start, pos - start));  // "" is one empty token
+        addToken(line.substr(start, pos - start));  // "" is one empty token
         quoted = false;
       } else {
         storePending(pos);
@@ -108,11 +132,11 @@ int32_t StringSeparator::Separate(std::string_view line) {
       start = ++pos;
       continue;
     }
-    if (!quoted && IsSingleCharacterToken(c)) {
+    // A character that is a token by itself, unless quoted.
+    if (!quoted) {
       storePending(pos);
-      AddToken(count++, line.substr(pos, 1));
-      start = ++pos;
-      continue;
+      addToken(line.substr(pos, 1));
+      start = pos + 1;
     }
     ++pos;
   }
@@ -121,9 +145,8 @@ int32_t StringSeparator::Separate(std::string_view line) {
   return count_;
 }
 
-const std::string& StringSeparator::Token(int32_t index) const {
-  static const std::string kEmpty;
-  if (index < 0 || index >= count_) return kEmpty;
+std::string_view StringSeparator::Token(int32_t index) const {
+  if (index < 0 || index >= count_) return {};
   return tokens_[static_cast<size_t>(index)];
 }
 
@@ -146,7 +169,7 @@ int32_t StringSeparator::TokenInt(int32_t index) const {
 }
 
 int32_t FileStringSeparator::ReadLine() {
-  std::string line;
+  line_.clear();
   bool readAny = false;
   int c;
   while ((c = std::getc(file_)) != EOF) {
@@ -157,29 +180,71 @@ int32_t FileStringSeparator::ReadLine() {
       if (next != '\n' && next != EOF) std::ungetc(next, file_);
       break;
     }
-    if (line.size() >= kMaxLineBytes) return EndInput(true);
-    line.push_back(static_cast<char>(c));
+    if (line_.size() >= kMaxLineBytes) return EndInput(true);
+    line_.push_back(static_cast<char>(c));
     if (IsCp932LeadByte(static_cast<unsigned char>(c))) {
       const int trail = std::getc(file_);  // taken along unseen
       if (trail == EOF) break;
-      line.push_back(static_cast<char>(trail));
+      line_.push_back(static_cast<char>(trail));
     }
   }
   if (!readAny) return EndInput(false);
-  return Separate(line);
+  return Separate(line_);
+}
+
+bool AsciiFileString::ReadBlock() {
+  if (fileEnded_) return false;
+  // The unread bytes move to the front; the block grows only for a line longer than a block.
+  if (begin_ > 0) {
+    std::memmove(block_.data(), block_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (block_.size() < end_ + kBlockBytes) block_.resize(end_ + kBlockBytes);
+  const size_t got = std::fread(block_.data() + end_, 1, kBlockBytes, file_);
+  end_ += got;
+  if (got < kBlockBytes) fileEnded_ = true;
+  return got > 0;
 }
 
 int32_t AsciiFileString::ReadLine() {
-  line_.clear();
-  int c = getc_unlocked(file_);
-  if (c == EOF) return EndInput(false);
-  for (; c != EOF; c = getc_unlocked(file_)) {
-    if (line_.size() >= kMaxLineBytes) return EndInput(true);
-    line_.push_back(static_cast<char>(c));
-    if (c == '\n') break;
+  size_t scanned = 0;  // bytes after begin_ known to hold no line feed
+  std::string_view line;
+  for (;;) {
+    const char* unread = block_.data() + begin_;
+    const size_t available = end_ - begin_;
+    const void* feed = available > scanned ? std::memchr(unread + scanned, '\n', available - scanned) : nullptr;
+    if (feed) {
+      const size_t length = static_cast<size_t>(static_cast<const char*>(feed) - unread) + 1;
+      if (length > kMaxLineBytes) return EndInput(true);
+      line = std::string_view(unread, length);
+      break;
+    }
+    if (available > kMaxLineBytes) return EndInput(true);
+    scanned = available;
+    if (!ReadBlock()) {  // (which may have moved the unread bytes)
+      if (end_ == begin_) return EndInput(false);
+      line = std::string_view(block_.data() + begin_, end_ - begin_);  // the last line, without a line feed
+      break;
+    }
   }
+  begin_ += line.size();
   ++lineNumber_;
-  return Separate(line_);
+  return Separate(line);
+}
+
+size_t AsciiFileString::ReadBytes(unsigned char* out, size_t size) {
+  const size_t buffered = std::min(size, end_ - begin_);
+  if (buffered > 0) {
+    std::memcpy(out, block_.data() + begin_, buffered);
+    begin_ += buffered;
+  }
+  size_t got = buffered;
+  if (got < size && !fileEnded_) {
+    got += std::fread(out + got, 1, size - got, file_);
+    if (got < size) fileEnded_ = true;
+  }
+  return got;
 }
 
 }  // namespace qv

@@ -23,14 +23,13 @@ class StringSeparator {
   virtual ~StringSeparator() = default;
 
   // Splits one line (ends at NUL, CR or LF, or at the end of the view); returns the token count.
+  // The tokens are views into `line`, which must outlive their use: nothing is copied.
   int32_t Separate(std::string_view line);
-  // Stores a copy of text in slot index, growing the slot array when needed.
-  void AddToken(int32_t index, std::string_view text);
 
   // Number of tokens of the last line; -1 once the input has ended.
   int32_t Count() const { return count_; }
   // Token i of the last line, or an empty string when i is not below the count.
-  const std::string& Token(int32_t index) const;
+  std::string_view Token(int32_t index) const;
   bool TokenIs(int32_t index, std::string_view text) const;
   bool IsKeyword(std::string_view text, int32_t minimumCount) const;
   double TokenFloat(int32_t index) const;
@@ -38,7 +37,7 @@ class StringSeparator {
 
  protected:
   // Slot i holds token i of the last line; slots beyond the count may hold older tokens.
-  std::vector<std::string> tokens_;
+  std::vector<std::string_view> tokens_;
   int32_t count_ = 0;
 };
 
@@ -65,10 +64,15 @@ class FileStringSeparator : public StringSeparator {
   }
   std::FILE* file_;
   bool tooLong_ = false;
+
+ private:
+  std::string line_;  // the last line, which the tokens point into
 };
 
 // The reader the Metasequoia importer uses: one line feed-terminated line per read, up to
 // kMaxLineBytes. Splitting stops at the first CR or LF, so CR LF and LF files read alike.
+// The file is read in large blocks and lines are split where they lie in the block: a line is
+// copied only when it runs past the end of a block (moved to the front before the next read).
 class AsciiFileString : public FileStringSeparator {
  public:
   explicit AsciiFileString(std::FILE* file) : FileStringSeparator(file) {}
@@ -76,9 +80,19 @@ class AsciiFileString : public FileStringSeparator {
   int32_t ReadLine() override;
   // Lines read so far (for error reports).
   int64_t LineNumber() const { return lineNumber_; }
+  // Reads up to `size` raw bytes that follow the last line read (a binary payload), from the
+  // block first; fewer only at the end of the file. The tokens of the last line stay valid.
+  size_t ReadBytes(unsigned char* out, size_t size);
 
  private:
-  std::string line_;  // reused from line to line
+  // Appends the next block of the file after the unread bytes; false at the end of the file.
+  bool ReadBlock();
+
+  static constexpr size_t kBlockBytes = size_t{1} << 16;
+  std::vector<char> block_;
+  size_t begin_ = 0;  // unread bytes of the block: [begin_, end_)
+  size_t end_ = 0;
+  bool fileEnded_ = false;
   int64_t lineNumber_ = 0;
 };
 

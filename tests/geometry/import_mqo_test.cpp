@@ -360,6 +360,39 @@ TEST_F(ImportMqoTest, BinaryVerticesAreReadFromTheirExactByteCount) {
   EXPECT_EQ(model.m_faces.size(), 6u);
 }
 
+// The reader takes the file in blocks of 64 KiB: payloads and lines that start in one block and
+// end in a later one, from the start of a block or from just before its end, read alike.
+TEST_F(ImportMqoTest, PayloadsAndLinesReadAcrossTheReadersBlocks) {
+  constexpr int kVertices = 20000;  // 240,000 bytes: several blocks
+  std::string positions(12 * kVertices, '\0');
+  for (int i = 0; i < kVertices; ++i) {
+    const float xyz[3] = {float(i), float(-i), i * 0.5f};
+    std::memcpy(positions.data() + 12 * i, xyz, 12);
+  }
+  const std::string body = "\tBVertex " + std::to_string(kVertices) + " {\r\n\t\tVector " + std::to_string(kVertices) +
+                           " [" + std::to_string(positions.size()) + "]\r\n" + positions + "\r\n\t}\r\n" +
+                           "\tface 2 {\r\n\t\t3 V(0 1 19999)\r\n\t\t4 V(12345 6 7 8)\r\n\t}\r\n";
+  for (const size_t padding : {size_t{0}, size_t{65000}, size_t{65530}}) {
+    SCOPED_TRACE(padding);
+    // A skipped chunk of padding lines moves the object to where a block ends.
+    std::string pad = "Pad {\r\n";
+    while (pad.size() < padding) pad += "\tline " + std::string(40, 'p') + "\r\n";
+    pad += "}\r\n";
+    scene = Scene();
+    const MqoImportResult result = Import(kHeader + pad + Object("big", body) + Object("after", kCubeVertices + kCubeFaces));
+    ASSERT_TRUE(result.ok()) << MqoResultText(result.code) << " line " << result.line;
+    ASSERT_EQ(scene.m_models.size(), 2u);
+    const Model& model = scene.m_models[0];
+    ASSERT_EQ(model.m_vertices.size(), size_t{kVertices});
+    EXPECT_EQ(model.m_vertices[19999], Vector3(19999, -19999, 9999.5f));
+    EXPECT_EQ(model.m_vertices[12345], Vector3(12345, -12345, 6172.5f));
+    ASSERT_EQ(model.m_faces.size(), 2u);
+    EXPECT_EQ(model.m_faces[1].m_indices[0], 12345);
+    EXPECT_EQ(scene.m_models[1].m_name, "after");
+    EXPECT_EQ(scene.m_models[1].m_faces.size(), 6u);
+  }
+}
+
 TEST_F(ImportMqoTest, SkippedChunksSkipBinaryPayloadsExactly) {
   // The payload looks like an object; skipping exactly 96 bytes keeps it from being read.
   std::string payload = "Object \"fake\" {\r\n" + kCubeVertices;

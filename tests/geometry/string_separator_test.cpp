@@ -16,7 +16,7 @@ std::vector<std::string> Split(const std::string& line) {
   StringSeparator s;
   const int32_t n = s.Separate(line);
   std::vector<std::string> out;
-  for (int32_t i = 0; i < n; ++i) out.push_back(s.Token(i));
+  for (int32_t i = 0; i < n; ++i) out.emplace_back(s.Token(i));
   return out;
 }
 
