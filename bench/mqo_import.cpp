@@ -16,12 +16,16 @@
 #include "geometry/import_mqo.h"
 #include "geometry/mqo_loader.h"
 #include "geometry/string_separator.h"
+#include "platform/memory_reuse.h"
 #include "scene/scene.h"
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The allocator set up as the desktop program and qvlogo set it up at start.
+const bool kAllocatorAsInThePrograms = (KeepLargeBlocksForReuse(), true);
 
 // The largest grid the import takes: a million faces would need more than its million vertices.
 constexpr int kLargestGrid = 990000;
