@@ -391,6 +391,14 @@ std::string_view CommandName(CommandId id) {
   return command ? command->name : std::string_view();
 }
 
+std::string_view TransformStepName(int32_t transformMode) {
+  switch (transformMode) {
+    case kTransformRotate: return CommandName(CommandId::kRotateMode);
+    case kTransformScale: return CommandName(CommandId::kScaleMode);
+    default: return CommandName(CommandId::kMoveMode);
+  }
+}
+
 std::optional<HistoryLabel> HistoryLabelOf(CommandId id, const MotionDoc& doc) {
   if (id == Id::kUndo && doc.history().CanUndo())
     return HistoryLabel{QV_TRANSLATE_NOOP("Menus", "元に戻す: %1(&U)\tCtrl+Z"),

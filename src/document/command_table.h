@@ -81,6 +81,9 @@ bool RunCommand(CommandId id, MotionDoc& doc, CommandHost& host);
 // The prompt and the short name; empty for ids without them (separators, keys that do nothing).
 std::string_view StatusPrompt(CommandId id);
 std::string_view CommandName(CommandId id);
+// The name of a step that moves, rotates or scales (by mouse or by typed values): the command
+// name of the transform mode (kTransformMove...).
+std::string_view TransformStepName(int32_t transformMode);
 
 // Undo and redo name the step they take back or do again: the menu item's text and the tool tip
 // are these formats with the step's name (a command name, context "Commands") for %1. Nothing for

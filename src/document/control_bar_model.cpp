@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "animation/frame_editing.h"
-#include "document/document_mouse_host.h"
+#include "document/command_table.h"
 #include "document/step_names.h"
 #include "geometry/string_separator.h"
 #include "viewport/camera.h"

@@ -7,15 +7,6 @@
 
 namespace qv {
 
-// The name of a step that moves, rotates or scales: the transform mode's command name.
-inline std::string_view TransformStepName(int32_t transformMode) {
-  switch (transformMode) {
-    case kTransformRotate: return CommandName(CommandId::kRotateMode);
-    case kTransformScale: return CommandName(CommandId::kScaleMode);
-    default: return CommandName(CommandId::kMoveMode);
-  }
-}
-
 class DocumentMouseHost : public ViewportHost {
  public:
   explicit DocumentMouseHost(MotionDoc& document) : m_document(document) {}

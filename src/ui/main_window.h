@@ -60,8 +60,6 @@ class MainWindow : public QMainWindow, private CommandHost {
   bool IsCommandEnabled(CommandId command) const;
   bool IsCommandChecked(CommandId command) const;
   // Enable and check marks of every item from the document's rules, and the title.
-  // The undo or redo item's text and tool tip name the step it takes back or does again.
-  void ShowHistoryLabel(CommandId command);
   void RefreshCommandStates();
 
   // The action of a command in the menus and toolbars (null for commands without one).
@@ -91,6 +89,8 @@ class MainWindow : public QMainWindow, private CommandHost {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // The undo or redo item's text and tool tip name the step it takes back or does again.
+  void ShowHistoryLabel(CommandId command);
   void BuildPanes();
   void BuildMenus();
   QToolBar* BuildToolbar(const QString& name, const std::vector<ToolbarButton>& buttons, CommandId toggle);
