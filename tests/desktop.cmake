@@ -28,8 +28,14 @@ foreach(source ${QV_DESKTOP_TESTS})
     QV_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
     QV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(desktop_${name} quorvel-logo qvlogo)
+  # The long session logs every dialog it answers: all of its lines are kept, down to the
+  # summary (Qt Test stops printing after 2,000 otherwise).
+  set(arguments)
+  if(name STREQUAL "soak_test")
+    set(arguments -maxwarnings 0)
+  endif()
   add_test(NAME desktop.${name}
-    COMMAND ${QV_ON_VIRTUAL_DISPLAY} $<TARGET_FILE:desktop_${name}>)
+    COMMAND ${QV_ON_VIRTUAL_DISPLAY} $<TARGET_FILE:desktop_${name}> ${arguments})
   set(environment "QT_QPA_PLATFORM=xcb;LIBGL_ALWAYS_SOFTWARE=1")
   if(QV_SANITIZE)
     # Qt, Mesa and fontconfig keep process-long caches that the leak checker reports from deep

@@ -27,6 +27,7 @@ constexpr int kImageRole = Qt::UserRole + 1;  // its image pair: 0 root, 2 shown
 ModelTreePane::ModelTreePane(MotionDoc& document, QWidget* parent)
     : QTreeWidget(parent), doc_(document), model_(document), delegate_(new LabelEditDelegate(this)),
       menu_(new QMenu(tr("ﾓﾃﾞﾙ"), this)), dragImage_(new QLabel(viewport())) {
+  for (size_t i = 0; i < icons_.size(); ++i) icons_[i] = TreeItemIcon(static_cast<int>(2 * i));
   setHeaderHidden(true);
   setColumnCount(1);
   setIconSize(QSize(13, 13));
@@ -141,7 +142,7 @@ void ModelTreePane::Refill() {
         row.parentRow < 0 ? new QTreeWidgetItem(this) : new QTreeWidgetItem(items[row.parentRow]);
     // The root is the document's title: "無題" until it has a file.
     item->setText(0, row.kind == TreeItemKind::kRoot ? TranslatedMessage(row.label) : QString::fromStdString(row.label));
-    item->setIcon(0, TreeItemIcon(row.Image()));
+    item->setIcon(0, icons_[static_cast<size_t>(row.Image() / 2)]);
     item->setData(0, kRowRole, static_cast<int>(r));
     item->setData(0, kImageRole, row.Image());
     item->setFlags(item->flags() | Qt::ItemIsEditable);

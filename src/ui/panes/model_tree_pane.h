@@ -5,8 +5,10 @@
 // command only, and re-parenting by dragging a model onto another item (Ctrl held: the hierarchy
 // stays). The drag follows the mouse itself (no drag and drop session), so the cursor tells at
 // every move whether the drop would be taken.
+#include <QIcon>
 #include <QString>
 #include <QTreeWidget>
+#include <array>
 #include <vector>
 
 #include "document/model_tree.h"
@@ -71,6 +73,9 @@ class ModelTreePane : public QTreeWidget, public DocumentView {
   bool refilling_ = false;
   bool refillPending_ = false;
   QString pendingName_;
+  // The root's, a shown model's and a hidden model's icons, made once: every refill gives its
+  // items these shared icons (icons made anew each time would fill Qt's pixmap cache).
+  std::array<QIcon, 3> icons_;
   // Dragging
   int pressedRow_ = -1;
   QPoint pressPos_;
