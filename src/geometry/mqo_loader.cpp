@@ -294,26 +294,22 @@ bool MqoLoader::ReadFaceChunk(Model& model) {
     if (!t.TokenIs(2, "(") || !t.TokenIs(corners + 3, ")")) continue;  // ignored line
 
     if (m_facesAdded + static_cast<int64_t>(model.m_faces.size()) >= kMaxImportFaces) Fail(kMqoTooLarge);
-    // Built where it is kept; a line found malformed half-way is taken back.
+    // The optional lists' shapes first: a list out of shape ignores the line.
+    int32_t p = corners + 4;
+    const bool hasMaterial = t.TokenIs(corners + 4, "M") && int64_t{n} >= k + 8;
+    if (hasMaterial) {
+      if (!t.TokenIs(corners + 5, "(") || !t.TokenIs(corners + 7, ")")) continue;
+      p = corners + 8;
+    }
+    const bool hasUvs = t.TokenIs(p, "UV") && int64_t{n} >= int64_t{p} + 2 * k + 3;
+    if (hasUvs && (!t.TokenIs(p + 1, "(") || !t.TokenIs(p + 2 * corners + 2, ")"))) continue;
+
+    // Built where it is kept.
     Face& face = model.m_faces.emplace_back();
     face.m_indices.resize(static_cast<size_t>(corners));
     for (int32_t j = 0; j < corners; ++j) face.m_indices[static_cast<size_t>(j)] = t.TokenInt(3 + j);
-
-    int32_t p = corners + 4;
-    face.m_material = m_materialBase;
-    if (t.TokenIs(corners + 4, "M") && int64_t{n} >= k + 8) {
-      if (!t.TokenIs(corners + 5, "(") || !t.TokenIs(corners + 7, ")")) {
-        model.m_faces.pop_back();
-        continue;
-      }
-      face.m_material = SaturatingAdd(t.TokenInt(corners + 6), m_materialBase);
-      p = corners + 8;
-    }
-    if (t.TokenIs(p, "UV") && int64_t{n} >= int64_t{p} + 2 * k + 3) {
-      if (!t.TokenIs(p + 1, "(") || !t.TokenIs(p + 2 * corners + 2, ")")) {
-        model.m_faces.pop_back();
-        continue;
-      }
+    face.m_material = hasMaterial ? SaturatingAdd(t.TokenInt(corners + 6), m_materialBase) : m_materialBase;
+    if (hasUvs) {
       face.m_uvs.resize(static_cast<size_t>(corners));
       for (int32_t j = 0; j < corners; ++j) {
         face.m_uvs[static_cast<size_t>(j)] = {static_cast<float>(t.TokenFloat(p + 2 + 2 * j)),
